@@ -1,20 +1,12 @@
 #pragma once
-// Moves between the three windows, the information messages, the memo
-// switch and quitting. The main window's handlers call these:
+// Moves between the three windows:
 //
-//   TSatelliteForm::Button1Click       ("Version")    -> showStartWindow()
-//   TSatelliteForm::ButtonWikiClick    ("Planètes")   -> showExtractWindow()
-//   TSatelliteForm::LicenceClick       (" Infos RK4") -> showIntegratorCredit()
-//   TSatelliteForm::Image3Click        (Image3)       -> showForceMessage()
-//   TSatelliteForm::CheckBoxMemoClick  (CheckBoxMemo) -> switchMemo(*CheckBoxMemo, *Chart1, *Memo1)
-//   TSatelliteForm::ButtonQuitterClick ("&Quitter")   -> quitProgram()
-//   TSatelliteForm::fermeture          (closeEvent)   -> closeMainWindow(*this), event accepted
+//   TSatelliteForm::Button1Click    ("Version")  -> startWindowAsked -> showStartWindow()
+//   TSatelliteForm::ButtonWikiClick ("Planètes") -> extractWindowAsked -> showExtractWindow()
 //
 // The start window's "&Suite" and the end of its animation call
-// showMainWindow(); the extract window's picture click hides it.
-#include <QString>
-
-class QAbstractButton;
+// showMainWindow(); the extract window's picture click hides it. The main
+// window's other commands are in window_commands.h.
 class QWidget;
 
 namespace gravitaria {
@@ -31,24 +23,5 @@ void showStartWindow();
 
 // Shows WikiForm.
 void showExtractWindow();
-
-// The integrator's credit: a plain message captioned "Gravitaria".
-QString integratorCreditText();
-void showIntegratorCredit();
-
-// The encouragement box of the fourth "A propos" icon.
-void showForceMessage();
-
-// Run after CheckBoxMemo has changed its tick: the memo gets its working
-// height of 433; the map shows when unticked, the memo when ticked.
-void switchMemo(const QAbstractButton& checkBoxMemo, QWidget& chart1, QWidget& memo1);
-
-// Asks the application to terminate: the event loop ends, then main()
-// destroys every window and the program exits.
-void quitProgram();
-
-// The main window's close: takes its on-screen window down at once, then
-// asks the application to terminate.
-void closeMainWindow(QWidget& mainWindow);
 
 }  // namespace gravitaria

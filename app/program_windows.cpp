@@ -3,9 +3,10 @@
 #include <QApplication>
 
 #include "fonts.h"
+#include "navigation.h"
 #include "pictures.h"
 #include "program_identity.h"
-#include "satellite_form.h"
+#include "main_window.h"
 #include "splash_form.h"
 #include "wiki_form.h"
 
@@ -52,7 +53,10 @@ void configureApplication(QApplication& app) {
     loadTahoma();
 }
 
-ProgramWindows::ProgramWindows() : holder_(std::make_unique<Holder>()) {}
+ProgramWindows::ProgramWindows() : holder_(std::make_unique<Holder>()) {
+    QObject::connect(SatelliteForm, &TSatelliteForm::startWindowAsked, SatelliteForm, &showStartWindow);
+    QObject::connect(SatelliteForm, &TSatelliteForm::extractWindowAsked, SatelliteForm, &showExtractWindow);
+}
 
 ProgramWindows::~ProgramWindows() = default;
 

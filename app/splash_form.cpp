@@ -15,6 +15,7 @@
 #include "platform.h"
 #include "program_identity.h"
 #include "text_label.h"
+#include "window_commands.h"
 #include "window_placement.h"
 
 namespace gravitaria {

@@ -26,30 +26,32 @@ void eulerStep(FlightSample& s, double h, long double mass, bool semiImplicit) {
     s.t = static_cast<double>(static_cast<long double>(s.t) + h);
 }
 
-MethodTrajectory eulerTrajectory(const FlightStart& start, bool semiImplicit) {
-    MethodTrajectory out;
-    out.samples.reserve(static_cast<std::size_t>(start.positions > 0 ? start.positions : 0) + 1);
+}  // namespace
+
+void eulerFlight(const FlightStart& start, bool semiImplicit, TStepCallback onSample,
+                 std::int64_t& evaluations) {
     FlightSample s = fromStateVector(start.initial);
-    if (appendAndJudge(out, s, start.radiusKm)) return out;
+    if (!onSample(toStateVector(s))) return;
     const double h = start.timeStep / 2;
     for (std::int32_t k = 1; k <= start.positions; ++k) {
         for (int step = 0; step < 2; ++step) {
             eulerStep(s, h, start.attractorMass, semiImplicit);
-            ++out.accelerationEvaluations;
+            ++evaluations;
         }
-        if (appendAndJudge(out, s, start.radiusKm)) break;
+        if (!onSample(toStateVector(s))) return;
     }
-    return out;
 }
 
-}  // namespace
-
 MethodTrajectory explicitEulerTrajectory(const FlightStart& start) {
-    return eulerTrajectory(start, false);
+    return trajectoryOf(start, [&](TStepCallback onSample, std::int64_t& evaluations) {
+        eulerFlight(start, false, onSample, evaluations);
+    });
 }
 
 MethodTrajectory semiImplicitEulerTrajectory(const FlightStart& start) {
-    return eulerTrajectory(start, true);
+    return trajectoryOf(start, [&](TStepCallback onSample, std::int64_t& evaluations) {
+        eulerFlight(start, true, onSample, evaluations);
+    });
 }
 
 }  // namespace gravitaria

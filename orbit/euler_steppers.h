@@ -8,6 +8,13 @@
 
 namespace gravitaria {
 
+// Steps from the start state and hands each sample (the start included) to
+// `onSample` until it returns false; one evaluation of the acceleration per
+// step.
+void eulerFlight(const FlightStart& start, bool semiImplicit, TStepCallback onSample,
+                 std::int64_t& evaluations);
+
+// The flights as trajectories judged against the attractor.
 MethodTrajectory explicitEulerTrajectory(const FlightStart& start);
 MethodTrajectory semiImplicitEulerTrajectory(const FlightStart& start);
 

@@ -6,8 +6,8 @@
 // second law) and the impact on a collision. No second integration: every
 // function reads a plain sequence of samples.
 //
-// Samples: FlightSample {t, x, y, vx, vy} in SI units (s, m, m, m/s, m/s),
-// attractor at the origin, in time order, as any integrator returns them.
+// Samples: FlightSample (flight_sample.h), attractor at the origin, in time
+// order, as any integrator returns them.
 // Every function accepts an empty or one-sample sequence and returns an
 // empty optional where the quantity does not exist; none allocates.
 #include <array>
@@ -15,15 +15,10 @@
 #include <optional>
 #include <span>
 
+#include "flight_sample.h"
+
 namespace gravitaria {
 
-struct FlightSample {
-    double t = 0.0;   // s
-    double x = 0.0;   // m
-    double y = 0.0;   // m
-    double vx = 0.0;  // m/s
-    double vy = 0.0;  // m/s
-};
 
 // The time at which the polar angle of the start direction, unwrapped along
 // the samples, has advanced by a full turn (either way round), linearly
@@ -84,26 +79,6 @@ struct FlightMeasures {
 
 FlightMeasures measureFlight(std::span<const FlightSample> samples, long double mu,
                              double radius, bool collided);
-
-// The samples of one run, kept as they come: a fixed table of 1001 rows
-// (the most a run returns), so recording a sample is O(1) and allocates
-// nothing. A sample past the last row is not kept.
-class FlightLog {
-public:
-    static constexpr std::size_t Capacity = 1001;
-
-    void clear() { count_ = 0; }
-    void add(const FlightSample& s) {
-        if (count_ < Capacity) rows_[count_++] = s;
-    }
-    std::span<const FlightSample> samples() const { return {rows_.data(), count_}; }
-    std::size_t size() const { return count_; }
-    bool empty() const { return count_ == 0; }
-
-private:
-    std::array<FlightSample, Capacity> rows_{};
-    std::size_t count_ = 0;
-};
 
 // Samples per sector of the swept-area picture: the samples in a twelfth of
 // the period (the measured one, else the foreseen one, else the flight's

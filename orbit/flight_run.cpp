@@ -5,6 +5,7 @@
 
 #include "collision.h"
 #include "errors.h"
+#include "flight_integration.h"
 #include "gravity.h"
 
 namespace gravitaria {
@@ -16,6 +17,10 @@ std::int32_t checkedProduct(std::int32_t a, std::int32_t b) {
 }
 
 RunSettings makeRunSettings(const OrbitState& state, const RunInputs& inputs) {
+    return makeRunSettings(state.PosX, state.PosY, inputs);
+}
+
+RunSettings makeRunSettings(long double startXKm, long double startYKm, const RunInputs& inputs) {
     RunSettings s;
     s.LowerLimit = 0.0;
     s.UpperLimit = checkedProduct(inputs.timeStep, inputs.numberOfPoints);
@@ -23,8 +28,8 @@ RunSettings makeRunSettings(const OrbitState& state, const RunInputs& inputs) {
     s.ReturnInterval = inputs.timeStep;
     s.NUmEquations = 2;
     s.Error = 0;
-    s.Initialvalues[1] = {static_cast<double>(state.PosX * 1000), static_cast<double>(inputs.startVx)};
-    s.Initialvalues[2] = {static_cast<double>(state.PosY * 1000), static_cast<double>(inputs.startVy)};
+    s.Initialvalues[1] = {static_cast<double>(startXKm * 1000), static_cast<double>(inputs.startVx)};
+    s.Initialvalues[2] = {static_cast<double>(startYKm * 1000), static_cast<double>(inputs.startVy)};
     return s;
 }
 
@@ -98,27 +103,25 @@ SampleRecord recordSample(OrbitState& state, const TNvector& V, std::int32_t tim
                           std::int32_t radiusKm, const NumberSeparators& seps) {
     checkSampleFinite(V);
     SampleRecord rec;
-    rec.t = V[0].X;
-    rec.x = V[1].X;
-    rec.vx = V[1].XPrime;
-    rec.y = V[2].X;
-    rec.vy = V[2].XPrime;
-    rec.n = sampleIndex(rec.t, timeStep);
+    FlightSample& s = rec.sample;
+    s = {V[0].X, V[1].X, V[2].X, V[1].XPrime, V[2].XPrime};
+    rec.n = sampleIndex(s.t, timeStep);
     const auto row = static_cast<std::size_t>(rec.n);
 
-    state.PosX = rec.x;
-    state.TabX[row] = rec.x;
-    state.PosY = rec.y;
-    state.TabY[row] = rec.y;
-    const long double vx = rec.vx;
-    const long double vy = rec.vy;
+    state.PosX = s.x;
+    state.TabX[row] = s.x;
+    state.PosY = s.y;
+    state.TabY[row] = s.y;
+    state.samples.add(s);
+    const long double vx = s.vx;
+    const long double vy = s.vy;
     state.SpeedV = std::sqrt(vx * vx + vy * vy);
     rec.speed = state.SpeedV;
 
-    rec.xk = static_cast<double>(static_cast<long double>(rec.x) / 1000);
-    rec.yk = static_cast<double>(static_cast<long double>(rec.y) / 1000);
+    rec.xk = static_cast<double>(static_cast<long double>(s.x) / 1000);
+    rec.yk = static_cast<double>(static_cast<long double>(s.y) / 1000);
 
-    rec.clockText = flightClockText(rec.t, seps);
+    rec.clockText = flightClockText(s.t, seps);
 
     const PlanePoint previous =
         rec.n > 0 ? PlanePoint{state.TabX[row - 1], state.TabY[row - 1]} : PlanePoint{};
@@ -130,19 +133,15 @@ SampleRecord recordSample(OrbitState& state, const TNvector& V, std::int32_t tim
 
     if (!rec.collision) {
         const std::string& tab = state.TabSep;
-        rec.tableLine = std::to_string(rec.n) + tab + fixed5(rec.t, seps) + tab + sci5_3(rec.xk, seps) +
-                        tab + sci5_3(rec.vx, seps) + tab + sci5_3(rec.yk, seps) + tab +
-                        sci5_3(rec.vy, seps) + tab + fixed5(ri, seps);
+        rec.tableLine = std::to_string(rec.n) + tab + fixed5(s.t, seps) + tab + sci5_3(rec.xk, seps) +
+                        tab + sci5_3(s.vx, seps) + tab + sci5_3(rec.yk, seps) + tab +
+                        sci5_3(s.vy, seps) + tab + fixed5(ri, seps);
     }
     return rec;
 }
 
 FlightRun::FlightRun(OrbitState& state, FlightDisplay& display, NumberSeparators seps)
     : state_(state), display_(display), seps_(std::move(seps)) {}
-
-double FlightRun::Test2UserFunc1(TNvector V) const { return accelerationX(state_.AttractorMass, V); }
-
-double FlightRun::Test2UserFunc2(TNvector V) const { return accelerationY(state_.AttractorMass, V); }
 
 bool recordAndShowSample(OrbitState& state, FlightDisplay& display, const TNvector& V,
                          std::int32_t timeStep, std::int32_t radiusKm, const NumberSeparators& seps) {
@@ -156,7 +155,7 @@ bool recordAndShowSample(OrbitState& state, FlightDisplay& display, const TNvect
     return true;
 }
 
-bool FlightRun::Test2CallBackFunc(TNvector V) {
+bool FlightRun::takeSample(TNvector V) {
     if (!recordAndShowSample(state_, display_, V, inputs_.timeStep, inputs_.radiusKm, seps_))
         return false;
     // Stopped by the user after this sample, unless it ends the flight anyway.
@@ -167,8 +166,9 @@ bool FlightRun::Test2CallBackFunc(TNvector V) {
     return true;
 }
 
-std::uint8_t FlightRun::ButtonEulerClick(const RunInputs& inputs) {
+std::uint8_t FlightRun::fly(const RunInputs& inputs) {
     display_.beginRun();
+    state_.samples.clear();
     inputs_ = inputs;
     settings_ = makeRunSettings(state_, inputs);
     display_.prepareMap();
@@ -176,10 +176,7 @@ std::uint8_t FlightRun::ButtonEulerClick(const RunInputs& inputs) {
     display_.clearMemo();
     for (const std::string& line : headerLines(state_, settings_, seps_)) display_.appendMemoLine(line);
 
-    TFuncVect TestFuncs;
-    TestFuncs[1] = TUserFunctionV::bind<&FlightRun::Test2UserFunc1>(*this);
-    TestFuncs[2] = TUserFunctionV::bind<&FlightRun::Test2UserFunc2>(*this);
-    const auto callBack = TStepCallback::bind<&FlightRun::Test2CallBackFunc>(*this);
+    const auto callBack = TStepCallback::bind<&FlightRun::takeSample>(*this);
     // The samples overwrite PosX and PosY in metres. The end-of-run step
     // brings them back from the start fields, but not while the X field is
     // empty, and a run ended by an error skips it: so the start (km) they
@@ -188,9 +185,9 @@ std::uint8_t FlightRun::ButtonEulerClick(const RunInputs& inputs) {
     const long double startX = state_.PosX;
     const long double startY = state_.PosY;
     try {
-        IntegrateSystemRK4(settings_.LowerLimit, settings_.UpperLimit, settings_.ReturnInterval,
-                           settings_.CalcInterval, settings_.Initialvalues, settings_.Error,
-                           settings_.NUmEquations, TestFuncs, callBack);
+        std::int64_t evaluations = 0;
+        settings_.Error = integrateFlight(IntegrationMethod::RK4, settings_, state_.AttractorMass,
+                                          callBack, evaluations);
     } catch (...) {
         state_.PosX = startX;
         state_.PosY = startY;

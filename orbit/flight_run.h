@@ -1,8 +1,8 @@
 #pragma once
 // A flight: the run that turns the user's parameters into the integrator's
-// inputs and writes the table header (ButtonEulerClick), the gravity model
-// bound to the shared state (Test2UserFunc1/2), and the per-sample recording
-// (Test2CallBackFunc). What a window adds on top (series, repaint, delay,
+// inputs and writes the table header (FlightRun::fly), integrates it with
+// the program's RK4 through the one integration entry (flight_integration.h),
+// and records each sample (FlightRun::takeSample). What a window adds on top (series, repaint, delay,
 // colours, check box) comes through the FlightDisplay hooks, so the window
 // and the headless table tool run the very same code.
 #include <array>
@@ -40,6 +40,8 @@ struct RunSettings {
 // CalcInterval dt / 2, ReturnInterval dt, start state in m and m/s from the
 // state's PosX, PosY (km) and the velocity fields.
 RunSettings makeRunSettings(const OrbitState& state, const RunInputs& inputs);
+// The same from a start position (km) itself.
+RunSettings makeRunSettings(long double startXKm, long double startYKm, const RunInputs& inputs);
 
 // a x b in signed 32 bits; IntOverflowError when it does not fit.
 std::int32_t checkedProduct(std::int32_t a, std::int32_t b);
@@ -66,9 +68,7 @@ std::optional<std::string> parameterErrorLine(std::uint8_t error);
 // One returned sample, as recorded and judged.
 struct SampleRecord {
     std::int32_t n = 0;        // sample index, t / dt truncated
-    double t = 0.0;            // s
-    double x = 0.0, y = 0.0;   // m
-    double vx = 0.0, vy = 0.0; // m/s
+    FlightSample sample;       // s, m, m/s
     double xk = 0.0, yk = 0.0; // km, what the map and the table show
     long double speed = 0.0L;  // m/s
     long double ri = 0.0L;     // current distance from the centre, km
@@ -81,7 +81,8 @@ struct SampleRecord {
 // InvalidOpError for a NaN, FloatOverflowError for an infinity.
 void checkSampleFinite(const TNvector& V);
 
-// Records the sample V into the state (PosX, PosY, SpeedV, TabX[n], TabY[n])
+// Records the sample V into the state (PosX, PosY, SpeedV, TabX[n], TabY[n],
+// the run's samples)
 // and judges it against the attractor's radius (km). RangeError for an index
 // outside 0..1000; InvalidOpError / FloatOverflowError for a state that is
 // not finite.
@@ -131,14 +132,10 @@ public:
     FlightRun(OrbitState& state, FlightDisplay& display, NumberSeparators seps);
 
     // The whole run; returns the integrator's error code (0 to 3).
-    std::uint8_t ButtonEulerClick(const RunInputs& inputs);
-
-    // Accelerations along X and Y from AttractorMass (TUserFunctionV shape).
-    double Test2UserFunc1(TNvector V) const;
-    double Test2UserFunc2(TNvector V) const;
+    std::uint8_t fly(const RunInputs& inputs);
 
     // Records, displays and judges one sample (TStepCallback shape).
-    bool Test2CallBackFunc(TNvector V);
+    bool takeSample(TNvector V);
 
     const RunSettings& settings() const { return settings_; }
     const NumberSeparators& separators() const { return seps_; }

@@ -13,7 +13,7 @@ std::uint8_t HeadlessFlight::run(long double attractorMassKg, long double startX
     startYKm_ = startYKm;
     state_.PosX = startXKm;
     state_.PosY = startYKm;
-    return flight_.ButtonEulerClick(inputs);
+    return flight_.fly(inputs);
 }
 
 void HeadlessFlight::beginRun() { collided_ = false; }

@@ -3,8 +3,7 @@
 // program's RK4, the reference) and what sets them apart: the cost in
 // evaluations of the acceleration, the distance to the reference, the
 // drifts of the conserved quantities, how well one turn closes, and where
-// each strikes the attractor. Also the comparison's clipboard text and the
-// sentence that sums it up, built from the numbers.
+// each strikes the attractor. Numbers only: the texts are in report/.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -16,14 +15,12 @@
 
 namespace gravitaria {
 
-enum class ComparedMethod { Euler, SemiImplicitEuler, RK4, Reference };
+// The methods compared are the integration entry's own.
+using ComparedMethod = IntegrationMethod;
 inline constexpr std::size_t ComparedMethodCount = 4;
 inline constexpr std::array<ComparedMethod, ComparedMethodCount> ComparedMethods = {
     ComparedMethod::Euler, ComparedMethod::SemiImplicitEuler, ComparedMethod::RK4,
     ComparedMethod::Reference};
-
-// "Euler", "Euler semi-implicite", "RK4", "Référence".
-const char* methodName(ComparedMethod m);
 
 // One row of the comparison table.
 struct MethodMeasures {
@@ -59,26 +56,12 @@ struct MethodComparison {
 // The four methods from the start a run would read now: the attractor's
 // mass and the start position (km) in `state`, the fields in `inputs`.
 MethodComparison compareMethods(const OrbitState& state, const RunInputs& inputs);
+// The same from the mass (kg) and the start position (km) themselves.
+MethodComparison compareMethods(long double attractorMassKg, long double startXKm,
+                                long double startYKm, const RunInputs& inputs);
 
 // The measures of one trajectory against the reference.
 MethodMeasures measureMethod(const MethodTrajectory& t, const MethodTrajectory& reference,
                              long double attractorMass);
-
-// The column headers, in order.
-inline constexpr std::array<const char*, 8> ComparisonHeaders = {
-    "Méthode",       "Évaluations de a", "Écart final (km)", "Écart max (km)",
-    "Dérive Em (%)", "Dérive h (%)",     "Fermeture après 1 tour (km)", "Collision"};
-
-// The cells of one row, numbers as G(v) to 7 significant digits, grouped
-// or not; "—" where a value does not apply; "oui, t = ... s" or "non".
-std::array<std::string, 8> comparisonCells(const MethodComparison& c, ComparedMethod m,
-                                           bool grouped, const NumberSeparators& seps);
-
-// The table as TAB-separated text for a spreadsheet: the header line, then
-// a line per method, each ended by a line break.
-std::string comparisonText(const MethodComparison& c, const NumberSeparators& seps);
-
-// What the numbers show, in French sentences built from them.
-std::string comparisonSummary(const MethodComparison& c, const NumberSeparators& seps);
 
 }  // namespace gravitaria

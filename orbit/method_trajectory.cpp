@@ -5,6 +5,29 @@
 
 namespace gravitaria {
 
+FlightStart flightStartOf(long double attractorMass, const RunSettings& settings,
+                          std::int32_t radiusKm) {
+    FlightStart start;
+    start.attractorMass = attractorMass;
+    start.initial = settings.Initialvalues;
+    start.timeStep = settings.ReturnInterval;
+    start.positions = settings.ReturnInterval > 0
+                          ? static_cast<std::int32_t>(settings.UpperLimit / settings.ReturnInterval)
+                          : 0;
+    start.radiusKm = radiusKm;
+    return start;
+}
+
+MethodTrajectory methodTrajectory(IntegrationMethod method, long double attractorMass,
+                                  const RunSettings& settings, std::int32_t radiusKm,
+                                  std::uint8_t& error) {
+    return trajectoryOf(flightStartOf(attractorMass, settings, radiusKm),
+                        [&](TStepCallback onSample, std::int64_t& evaluations) {
+                            error = integrateFlight(method, settings, attractorMass, onSample,
+                                                    evaluations);
+                        });
+}
+
 TNvector toStateVector(const FlightSample& s) {
     TNvector v{};
     v[0].X = s.t;

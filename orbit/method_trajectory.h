@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "flight_integration.h"
 #include "flight_measures.h"
 #include "runge_kutta4.h"
 
@@ -30,6 +31,10 @@ struct MethodTrajectory {
     bool collision = false;
 };
 
+// The start every method shares, from the run's settings.
+FlightStart flightStartOf(long double attractorMass, const RunSettings& settings,
+                          std::int32_t radiusKm);
+
 // The sample as the integrator's state vector.
 TNvector toStateVector(const FlightSample& s);
 FlightSample fromStateVector(const TNvector& v);
@@ -39,5 +44,35 @@ FlightSample fromStateVector(const TNvector& v);
 // when it is a collision, so the method stops there. A sample that is not
 // numbers raises the run's error (InvalidOpError, FloatOverflowError).
 bool appendAndJudge(MethodTrajectory& trajectory, const FlightSample& s, std::int32_t radiusKm);
+
+// Takes the samples a method hands over into a trajectory, judging each
+// (appendAndJudge): the callback answers false at a collision.
+class TrajectoryRecorder {
+public:
+    TrajectoryRecorder(MethodTrajectory& out, std::int32_t radiusKm) : out_(out), radiusKm_(radiusKm) {}
+    bool sample(TNvector V) { return !appendAndJudge(out_, fromStateVector(V), radiusKm_); }
+    TStepCallback callback() { return TStepCallback::bind<&TrajectoryRecorder::sample>(*this); }
+
+private:
+    MethodTrajectory& out_;
+    std::int32_t radiusKm_;
+};
+
+// The trajectory `fly(onSample, evaluations)` produces from `start`.
+template <class Fly>
+MethodTrajectory trajectoryOf(const FlightStart& start, Fly fly) {
+    MethodTrajectory out;
+    out.samples.reserve(static_cast<std::size_t>(start.positions > 0 ? start.positions : 0) + 1);
+    TrajectoryRecorder recorder(out, start.radiusKm);
+    fly(recorder.callback(), out.accelerationEvaluations);
+    return out;
+}
+
+// The flight the run's settings describe, by `method`, through the one
+// integration entry (flight_integration.h), judged against the attractor's
+// radius (km); `error` gets the parameter code (no sample when not 0).
+MethodTrajectory methodTrajectory(IntegrationMethod method, long double attractorMass,
+                                  const RunSettings& settings, std::int32_t radiusKm,
+                                  std::uint8_t& error);
 
 }  // namespace gravitaria

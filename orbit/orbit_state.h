@@ -1,13 +1,14 @@
 #pragma once
 // The state shared by the run's handlers for the whole program: the
 // attractor's mass, the start position, the table's column separator, the
-// last sample's speed and the sample table. One instance, owned by whoever
+// last sample's speed, the sample table and the run's samples. One instance, owned by whoever
 // runs flights (the main window, or the headless table tool).
 #include <array>
 #include <cstddef>
 #include <string>
 
 #include "extended_float.h"
+#include "flight_sample.h"
 
 namespace gravitaria {
 
@@ -23,6 +24,9 @@ struct OrbitState {
     long double SpeedV = 0.0L;         // last sample's speed, m/s
     std::array<long double, TableRows> TabX{};  // x of each sample, m
     std::array<long double, TableRows> TabY{};  // y of each sample, m
+    // The samples of the current or last run, in the order they came (the
+    // collision sample included); cleared when a run begins.
+    FlightLog samples;
 };
 
 }  // namespace gravitaria

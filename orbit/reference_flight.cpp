@@ -78,17 +78,15 @@ FlightSample toPhysical(const ScaledState& s, double t, const Scale& scale) {
 
 }  // namespace
 
-MethodTrajectory referenceTrajectory(const FlightStart& start) {
-    MethodTrajectory out;
-    out.samples.reserve(static_cast<std::size_t>(start.positions > 0 ? start.positions : 0) + 1);
+void referenceFlight(const FlightStart& start, TStepCallback onSample, std::int64_t& evaluations) {
     const FlightSample first = fromStateVector(start.initial);
-    if (appendAndJudge(out, first, start.radiusKm)) return out;
+    if (!onSample(toStateVector(first))) return;
 
     const Scale scale = scaleOf(start);
     if (!(scale.length > 0)) throw ZeroDivideError();  // no gravity at the centre
     ScaledState state{first.x / scale.length, first.y / scale.length, first.vx / scale.speed,
                       first.vy / scale.speed};
-    const ScaledGravity system{start.attractorMass, scale, &out.accelerationEvaluations};
+    const ScaledGravity system{start.attractorMass, scale, &evaluations};
     odeint::bulirsch_stoer<ScaledState> stepper(ReferenceTolerance, ReferenceTolerance);
 
     const double unit = scale.time();
@@ -109,9 +107,14 @@ MethodTrajectory referenceTrajectory(const FlightStart& start) {
                 if (!(tau + step > before)) throw GeneralError(kReferenceGaveUp);
             }
         }
-        if (appendAndJudge(out, toPhysical(state, t, scale), start.radiusKm)) break;
+        if (!onSample(toStateVector(toPhysical(state, t, scale)))) return;
     }
-    return out;
+}
+
+MethodTrajectory referenceTrajectory(const FlightStart& start) {
+    return trajectoryOf(start, [&](TStepCallback onSample, std::int64_t& evaluations) {
+        referenceFlight(start, onSample, evaluations);
+    });
 }
 
 }  // namespace gravitaria

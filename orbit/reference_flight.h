@@ -10,10 +10,14 @@ namespace gravitaria {
 
 inline constexpr double ReferenceTolerance = 1e-12;
 
-// The reference flight. A start at the centre that is no collision raises
+// The reference flight, each sample (the start included) handed to
+// `onSample` until it returns false. A start at the centre that is no collision raises
 // ZeroDivideError, as the run's gravity does; a flight the integrator cannot
 // follow within its step budget (a pass almost through the centre) raises
 // GeneralError with a French message.
+void referenceFlight(const FlightStart& start, TStepCallback onSample, std::int64_t& evaluations);
+
+// The same as a trajectory judged against the attractor.
 MethodTrajectory referenceTrajectory(const FlightStart& start);
 
 }  // namespace gravitaria

@@ -65,22 +65,19 @@ std::int32_t intervalCount(long double span, double CalcInterval) {
 
 }  // namespace
 
+std::uint8_t rk4ParameterError(double LowerLimit, double UpperLimit, double ReturnInterval,
+                               double CalcInterval) {
+    if (!(ReturnInterval > 0.0)) return RK4_RETURN_INTERVAL_NOT_POSITIVE;
+    if (CalcInterval > ReturnInterval) return RK4_CALC_ABOVE_RETURN;
+    if (LowerLimit == UpperLimit) return RK4_EMPTY_SPAN;
+    return RK4_OK;
+}
+
 void IntegrateSystemRK4(double LowerLimit, double UpperLimit, double ReturnInterval,
                         double CalcInterval, TNvector InitialValues, std::uint8_t& Error,
                         std::int32_t NumEquations, TFuncVect FuncVect, TStepCallback CallBack) {
-    if (!(ReturnInterval > 0.0)) {
-        Error = RK4_RETURN_INTERVAL_NOT_POSITIVE;
-        return;
-    }
-    if (CalcInterval > ReturnInterval) {
-        Error = RK4_CALC_ABOVE_RETURN;
-        return;
-    }
-    if (LowerLimit == UpperLimit) {
-        Error = RK4_EMPTY_SPAN;
-        return;
-    }
-    Error = RK4_OK;
+    Error = rk4ParameterError(LowerLimit, UpperLimit, ReturnInterval, CalcInterval);
+    if (Error != RK4_OK) return;
 
     const long double span = static_cast<long double>(UpperLimit) - LowerLimit;
     const std::int32_t N = intervalCount(span, CalcInterval);

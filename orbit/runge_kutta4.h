@@ -48,6 +48,11 @@ enum : std::uint8_t {
     RK4_EMPTY_SPAN = 3,                    // LowerLimit = UpperLimit
 };
 
+// The code the checks below give for these settings, in their order; RK4_OK
+// when they pass.
+std::uint8_t rk4ParameterError(double LowerLimit, double UpperLimit, double ReturnInterval,
+                               double CalcInterval);
+
 // Integrates from InitialValues over the span LowerLimit..UpperLimit with
 // the step (UpperLimit - LowerLimit) / N, N = |span| / CalcInterval rounded
 // half to even, and calls CallBack every ReturnInterval / CalcInterval

@@ -26,9 +26,9 @@
 #include "flight_measures.h"
 #include "flight_report.h"
 #include "orbit_elements.h"
-#include "satellite_form.h"
+#include "main_window.h"
 #include "spin_edit.h"
-#include "swept_sectors.h"
+#include "map_items.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <random>
 
 #include "error_report.h"
-#include "satellite_form.h"
+#include "main_window.h"
 #include "spin_edit.h"
 #include "splash_form.h"
 #include "program_test_support.h"

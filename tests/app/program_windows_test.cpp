@@ -19,8 +19,9 @@
 #include "click_label.h"
 #include "error_report.h"
 #include "navigation.h"
+#include "window_commands.h"
 #include "program_test_support.h"
-#include "satellite_form.h"
+#include "main_window.h"
 #include "splash_form.h"
 #include "wiki_form.h"
 

@@ -8,6 +8,7 @@
 // and 200 %.
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QBackingStore>
@@ -16,7 +17,6 @@
 #include <random>
 
 #include "chart_test_support.h"
-#include "swept_sectors.h"
 
 namespace gravitaria {
 namespace {
@@ -79,8 +79,18 @@ TEST_F(BufferTest, MapAfterMixedAddsDeletesClearsZoomsAndResizes) {
     DiscHook hook{chart};
     chart.OnAfterDraw = [&] { hook(); };
     std::vector<QPolygonF> sectors;
+    // Filled polygons under the series, in map units, as the main window's
+    // swept areas are drawn.
     chart.OnDrawUnderSeries = [&](QPainter& p) {
-        drawSweptSectors(p, sectors, chart.BottomAxis().Mapping(), chart.LeftAxis().Mapping());
+        const AxisMapping x = chart.BottomAxis().Mapping();
+        const AxisMapping y = chart.LeftAxis().Mapping();
+        p.setPen(Qt::NoPen);
+        for (std::size_t i = 0; i < sectors.size(); ++i) {
+            QPolygon pixels;
+            for (const QPointF& v : sectors[i]) pixels << QPoint(x.valueToPixel(v.x()), y.valueToPixel(v.y()));
+            p.setBrush(i % 2 == 0 ? QColor(0xC8, 0xDC, 0xFF) : QColor(0xFF, 0xE6, 0xAA));
+            p.drawPolygon(pixels);
+        }
     };
     chart.resize(439, 425);
     showExposed(chart);

@@ -83,7 +83,7 @@ TEST(FlightMeasures, EarthPresetFallsAndStrikes) {
         bool collided = false;
         void clearMemo() override {}
         void appendMemoLine(const std::string&) override {}
-        void showSample(const SampleRecord& r) override { log.add({r.t, r.x, r.y, r.vx, r.vy}); }
+        void showSample(const SampleRecord& r) override { log.add(r.sample); }
         void showCollision(const SampleRecord&) override { collided = true; }
     } rec;
     OrbitState state;
@@ -91,7 +91,7 @@ TEST(FlightMeasures, EarthPresetFallsAndStrikes) {
     state.PosX = 30000;
     state.PosY = 40000;
     FlightRun run(state, rec, NumberSeparators{});
-    run.ButtonEulerClick(RunInputs{200, 100, 0, 0, 6380});
+    run.fly(RunInputs{200, 100, 0, 0, 6380});
     ASSERT_TRUE(rec.collided);
     ASSERT_EQ(rec.log.size(), 98u);  // t = 0 .. 19400 s
     const FlightMeasures m = measureFlight(rec.log.samples(), 6.67e-11L * 6e24L, 6380e3, true);

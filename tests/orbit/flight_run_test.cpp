@@ -226,7 +226,7 @@ TEST(FlightRunDriver, EarthDefaultsFallOntoTheEarth) {
     OrbitState state = earthState();
     RecordingDisplay display;
     FlightRun run(state, display, French);
-    EXPECT_EQ(run.ButtonEulerClick(earthInputs()), 0);
+    EXPECT_EQ(run.fly(earthInputs()), 0);
 
     ASSERT_EQ(display.memo.size(), 11u + 97u);
     EXPECT_EQ(display.memo.back().substr(0, 9), "96\t19200\t");
@@ -237,6 +237,15 @@ TEST(FlightRunDriver, EarthDefaultsFallOntoTheEarth) {
     EXPECT_EQ(last.n, 97);
     EXPECT_NEAR(static_cast<double>(last.ri), 4484, 1);
     EXPECT_EQ(last.clockText, "19\u202F400");
+    // The run keeps its samples, the collision's included, exactly as shown.
+    ASSERT_EQ(state.samples.size(), display.samples.size());
+    for (std::size_t i = 0; i < display.samples.size(); ++i) {
+        const FlightSample& kept = state.samples.samples()[i];
+        const FlightSample& shown = display.samples[i].sample;
+        EXPECT_EQ(kept.t, shown.t);
+        EXPECT_EQ(kept.x, shown.x);
+        EXPECT_EQ(kept.vy, shown.vy);
+    }
 
     // The order of the display's steps.
     std::vector<std::string> expected = {"begin", "map", "clear"};
@@ -247,6 +256,10 @@ TEST(FlightRunDriver, EarthDefaultsFallOntoTheEarth) {
     }
     expected.insert(expected.end(), {"sample 97", "collision", "done", "end"});
     EXPECT_EQ(display.events, expected);
+
+    // The next run starts a new log.
+    run.fly(earthInputs());
+    EXPECT_EQ(state.samples.size(), 98u);
 }
 
 TEST(FlightRunDriver, ParameterErrorAndTheOrigin) {
@@ -256,7 +269,7 @@ TEST(FlightRunDriver, ParameterErrorAndTheOrigin) {
         FlightRun run(state, display, French);
         RunInputs in = earthInputs();
         in.timeStep = 0;
-        EXPECT_EQ(run.ButtonEulerClick(in), 1);
+        EXPECT_EQ(run.fly(in), 1);
         ASSERT_EQ(display.memo.size(), 12u);
         EXPECT_EQ(display.memo.back(), "Le nombre de valeurs retournées doit être plus grand que zéro.");
         EXPECT_TRUE(display.samples.empty());
@@ -269,7 +282,7 @@ TEST(FlightRunDriver, ParameterErrorAndTheOrigin) {
         state.PosX = state.PosY = 0;
         RecordingDisplay display;
         FlightRun run(state, display, French);
-        EXPECT_EQ(run.ButtonEulerClick(earthInputs()), 0);
+        EXPECT_EQ(run.fly(earthInputs()), 0);
         EXPECT_EQ(display.memo.size(), 11u);
         ASSERT_EQ(display.samples.size(), 1u);
         EXPECT_TRUE(display.samples[0].collision);
@@ -283,7 +296,7 @@ TEST(FlightRunDriver, ParameterErrorAndTheOrigin) {
         FlightRun run(state, display, French);
         RunInputs in = earthInputs();
         in.radiusKm = 0;
-        EXPECT_THROW(run.ButtonEulerClick(in), ZeroDivideError);
+        EXPECT_THROW(run.fly(in), ZeroDivideError);
         EXPECT_EQ(display.memo.size(), 12u);
         EXPECT_EQ(display.events.back(), "line");  // no done, no end
     }
@@ -297,13 +310,13 @@ TEST(FlightRunDriver, RunEndedByAnErrorKeepsTheStartInKilometres) {
     FlightRun run(state, display, Plain);
     RunInputs in = earthInputs();
     in.numberOfPoints = 1001;
-    EXPECT_THROW(run.ButtonEulerClick(in), RangeError);
+    EXPECT_THROW(run.fly(in), RangeError);
     EXPECT_EQ(display.memo.size(), 11u + 1001u);
     EXPECT_EQ(state.PosX, 30000.0L);
     EXPECT_EQ(state.PosY, 40000.0L);
     // So the next run starts where the first one did.
     in.numberOfPoints = 100;
-    EXPECT_EQ(run.ButtonEulerClick(in), 0);
+    EXPECT_EQ(run.fly(in), 0);
     EXPECT_EQ(display.memo[11], "0\t    0\t3.00E+004\t0.00E+000\t4.00E+004\t0.00E+000\t50000");
 }
 
@@ -361,13 +374,13 @@ TEST(CircularOrbit, ThousandPositionFlightStaysOnTheCircle) {
     in.numberOfPoints = 1000;
     in.startVy = 2000;
     in.radiusKm = 6380;
-    EXPECT_EQ(run.ButtonEulerClick(in), 0);
+    EXPECT_EQ(run.fly(in), 0);
     ASSERT_EQ(display.memo.size(), 11u + 1001u);
     EXPECT_EQ(display.memo.back().substr(0, 12), "1000\t200000\t");
     const double w = OrbitSpeed / OrbitRadius;
     for (const SampleRecord& r : display.samples) {
-        EXPECT_NEAR(r.x, OrbitRadius * std::cos(w * r.t), 1.0) << r.n;
-        EXPECT_NEAR(r.y, OrbitRadius * std::sin(w * r.t), 1.0) << r.n;
+        EXPECT_NEAR(r.sample.x, OrbitRadius * std::cos(w * r.sample.t), 1.0) << r.n;
+        EXPECT_NEAR(r.sample.y, OrbitRadius * std::sin(w * r.sample.t), 1.0) << r.n;
     }
 }
 

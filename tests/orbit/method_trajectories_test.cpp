@@ -14,7 +14,6 @@
 #include "gravity.h"
 #include "headless_flight.h"
 #include "reference_flight.h"
-#include "rk4_trajectory.h"
 
 namespace gravitaria {
 namespace {
@@ -108,7 +107,7 @@ TEST(MethodTrajectories, EnergyOverTenTurnsOfACircle) {
     settings.ReturnInterval = start.timeStep;
     settings.Initialvalues = start.initial;
     std::uint8_t error = 99;
-    const MethodTrajectory rk4 = rk4Trajectory(EarthMass, settings, start.radiusKm, error);
+    const MethodTrajectory rk4 = methodTrajectory(IntegrationMethod::RK4, EarthMass, settings, start.radiusKm, error);
     EXPECT_EQ(error, 0);
     ASSERT_EQ(rk4.samples.size(), all);
     EXPECT_LT(drift(rk4, EarthMu, all), 1e-4 * drift(euler, EarthMu, all));
@@ -173,7 +172,8 @@ TEST(MethodTrajectories, Rk4RowIsTheRunsTable) {
         state.PosX = c.startXKm;
         state.PosY = c.startYKm;
         std::uint8_t error = 99;
-        const MethodTrajectory rk4 = rk4Trajectory(EarthMass, makeRunSettings(state, in), in.radiusKm, error);
+        const MethodTrajectory rk4 = methodTrajectory(IntegrationMethod::RK4, EarthMass, makeRunSettings(state, in),
+                                                      in.radiusKm, error);
         EXPECT_EQ(error, 0) << c.name;
         EXPECT_EQ(rk4.collision, flight.collided()) << c.name;
         // Every sample has its table line, except a collision.
@@ -256,6 +256,48 @@ TEST(MethodTrajectories, EulerStepsAsTaught) {
     EXPECT_DOUBLE_EQ(s.vy, svy2);
     EXPECT_DOUBLE_EQ(s.x, sx1 + h * svx2);
     EXPECT_DOUBLE_EQ(s.y, sy1 + h * svy2);
+}
+
+TEST(MethodTrajectories, OneEntryForEveryMethod) {
+    // Through the integration entry, each method gives the samples of its
+    // own stepping, and the integrator's parameter checks apply to all.
+    const FlightStart start = startAt(EarthMass, 7e6, 7549, 100, 60, 6380);
+    RunSettings settings;
+    settings.UpperLimit = start.timeStep * start.positions;
+    settings.CalcInterval = start.timeStep / 2;
+    settings.ReturnInterval = start.timeStep;
+    settings.Initialvalues = start.initial;
+    struct Case {
+        IntegrationMethod method;
+        MethodTrajectory direct;
+    };
+    for (const Case& c : {Case{IntegrationMethod::Euler, explicitEulerTrajectory(start)},
+                          Case{IntegrationMethod::SemiImplicitEuler, semiImplicitEulerTrajectory(start)},
+                          Case{IntegrationMethod::Reference, referenceTrajectory(start)}}) {
+        std::uint8_t error = 99;
+        const MethodTrajectory t = methodTrajectory(c.method, EarthMass, settings, start.radiusKm, error);
+        EXPECT_EQ(error, 0);
+        ASSERT_EQ(t.samples.size(), c.direct.samples.size());
+        EXPECT_EQ(t.accelerationEvaluations, c.direct.accelerationEvaluations);
+        for (std::size_t i = 0; i < t.samples.size(); ++i) {
+            EXPECT_EQ(t.samples[i].x, c.direct.samples[i].x) << i;
+            EXPECT_EQ(t.samples[i].vy, c.direct.samples[i].vy) << i;
+        }
+
+        struct Refused {
+            double returnInterval, calcInterval, upper;
+            std::uint8_t code;
+        };
+        for (const Refused& r : {Refused{0, 0, 6000, 1}, Refused{100, 200, 6000, 2}, Refused{100, 50, 0, 3}}) {
+            RunSettings bad = settings;
+            bad.ReturnInterval = r.returnInterval;
+            bad.CalcInterval = r.calcInterval;
+            bad.UpperLimit = r.upper;
+            std::uint8_t code = 0;
+            EXPECT_TRUE(methodTrajectory(c.method, EarthMass, bad, start.radiusKm, code).samples.empty());
+            EXPECT_EQ(code, r.code);
+        }
+    }
 }
 
 }  // namespace

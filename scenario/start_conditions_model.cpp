@@ -1,0 +1,71 @@
+#include "start_conditions_model.h"
+
+namespace gravitaria {
+
+void StartConditionsModel::update(const LaunchValues& v) {
+    if (v == values_) return;
+    values_ = v;
+    emit changed();
+}
+
+void StartConditionsModel::setAttractorMass(long double kg) {
+    LaunchValues v = values_;
+    v.attractorMassKg = kg;
+    update(v);
+}
+
+void StartConditionsModel::setStartPosition(long double xKm, long double yKm) {
+    LaunchValues v = values_;
+    v.startXKm = xKm;
+    v.startYKm = yKm;
+    update(v);
+}
+
+void StartConditionsModel::setStartVelocity(std::int32_t vx, std::int32_t vy) {
+    LaunchValues v = values_;
+    v.startVx = vx;
+    v.startVy = vy;
+    update(v);
+}
+
+void StartConditionsModel::setTimeStep(std::int32_t dt) {
+    LaunchValues v = values_;
+    v.timeStep = dt;
+    update(v);
+}
+
+void StartConditionsModel::setPositions(std::int32_t n) {
+    LaunchValues v = values_;
+    v.positions = n;
+    update(v);
+}
+
+void StartConditionsModel::setRadius(std::int32_t km) {
+    LaunchValues v = values_;
+    v.radiusKm = km;
+    update(v);
+}
+
+void StartConditionsModel::setSatelliteMass(std::int32_t kg) {
+    LaunchValues v = values_;
+    v.satelliteMassKg = kg;
+    update(v);
+}
+
+void StartConditionsModel::setValues(const LaunchValues& v) { update(v); }
+
+RunInputs StartConditionsModel::runInputs() const {
+    return RunInputs{values_.timeStep, values_.positions, values_.startVx, values_.startVy,
+                     values_.radiusKm};
+}
+
+StartConditions StartConditionsModel::orbitStart() const {
+    return {values_.attractorMassKg, values_.startXKm, values_.startYKm,
+            static_cast<long double>(values_.startVx), static_cast<long double>(values_.startVy)};
+}
+
+long double StartConditionsModel::plannedFlightSeconds() const {
+    return static_cast<long double>(values_.timeStep) * static_cast<long double>(values_.positions);
+}
+
+}  // namespace gravitaria
