@@ -22,6 +22,7 @@
 #include "run_window_support.h"
 #include "spin_edit.h"
 #include "map_items.h"
+#include "method_comparison_panel.h"
 
 namespace gravitaria::testing {
 namespace {
@@ -144,6 +145,32 @@ TEST_F(RunBilanTest, PredictionFollowsTheFields) {
     form->NumX->setValue(0);
     EXPECT_EQ(page().PrevTrajectoire->text(), QStringLiteral("au centre"));
     EXPECT_EQ(page().PrevExcentricite->text(), kDash);
+}
+
+TEST_F(RunBilanTest, OneModelOfTheStartFeedsPredictionComparisonAndRun) {
+    setCircularOrbit();
+    // A velocity typed while the X field is being retyped (empty) still
+    // reaches the prediction; the start position stays the one before.
+    form->NumX->setText(QString());
+    form->NumVoy->setValue(9000);
+    EXPECT_EQ(page().PrevVitesse->text(), grouped("9", "000") + QStringLiteral(" m/s"));
+    EXPECT_EQ(form->startConditions.values().startVy, 9000);
+    EXPECT_EQ(form->startConditions.values().startXKm, 7000.0L);
+    form->NumX->setValue(7000);
+    form->NumVoy->setValue(7561);
+
+    // The comparison's RK4 and the run fly the same flight, sample for sample.
+    form->MethodComparison->ComparerClick();
+    ASSERT_TRUE(form->MethodComparison->comparison());
+    const MethodTrajectory& rk4 = form->MethodComparison->comparison()->trajectory(ComparedMethod::RK4);
+    launch();
+    const std::span<const FlightSample> flown = form->orbit.samples.samples();
+    ASSERT_EQ(flown.size(), 1001u);
+    ASSERT_EQ(rk4.samples.size(), flown.size());
+    for (std::size_t i = 0; i < flown.size(); i += 50) {
+        EXPECT_EQ(rk4.samples[i].x, flown[i].x) << i;
+        EXPECT_EQ(rk4.samples[i].vy, flown[i].vy) << i;
+    }
 }
 
 TEST_F(RunBilanTest, LastFlightAfterACollision) {
