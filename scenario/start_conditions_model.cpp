@@ -8,11 +8,7 @@ void StartConditionsModel::update(const LaunchValues& v) {
     emit changed();
 }
 
-void StartConditionsModel::setAttractorMass(long double kg) {
-    LaunchValues v = values_;
-    v.attractorMassKg = kg;
-    update(v);
-}
+void StartConditionsModel::setAttractorMass(long double kg) { set(&LaunchValues::attractorMassKg, kg); }
 
 void StartConditionsModel::setStartPosition(long double xKm, long double yKm) {
     LaunchValues v = values_;
@@ -28,29 +24,10 @@ void StartConditionsModel::setStartVelocity(std::int32_t vx, std::int32_t vy) {
     update(v);
 }
 
-void StartConditionsModel::setTimeStep(std::int32_t dt) {
-    LaunchValues v = values_;
-    v.timeStep = dt;
-    update(v);
-}
-
-void StartConditionsModel::setPositions(std::int32_t n) {
-    LaunchValues v = values_;
-    v.positions = n;
-    update(v);
-}
-
-void StartConditionsModel::setRadius(std::int32_t km) {
-    LaunchValues v = values_;
-    v.radiusKm = km;
-    update(v);
-}
-
-void StartConditionsModel::setSatelliteMass(std::int32_t kg) {
-    LaunchValues v = values_;
-    v.satelliteMassKg = kg;
-    update(v);
-}
+void StartConditionsModel::setTimeStep(std::int32_t dt) { set(&LaunchValues::timeStep, dt); }
+void StartConditionsModel::setPositions(std::int32_t n) { set(&LaunchValues::positions, n); }
+void StartConditionsModel::setRadius(std::int32_t km) { set(&LaunchValues::radiusKm, km); }
+void StartConditionsModel::setSatelliteMass(std::int32_t kg) { set(&LaunchValues::satelliteMassKg, kg); }
 
 void StartConditionsModel::setValues(const LaunchValues& v) { update(v); }
 

@@ -58,6 +58,12 @@ signals:
 
 private:
     void update(const LaunchValues& v);
+    template <class T>
+    void set(T LaunchValues::*field, T value) {
+        LaunchValues v = values_;
+        v.*field = value;
+        update(v);
+    }
     LaunchValues values_;
 };
 
