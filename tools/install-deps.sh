@@ -12,7 +12,7 @@ PACKAGES=(
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   fonts-wine fonts-dejavu-core
   desktop-file-utils appstream libxml2-utils
-  dpkg-dev lintian man-db
+  dpkg-dev lintian man-db locales
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64
 )
 
@@ -22,7 +22,20 @@ for p in "${PACKAGES[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+
+# The tests run under a French locale (decimal comma, U+202F groups) as well
+# as the C locale: its definition is compiled once if the system lacks it.
+ensure_french_locale() {
+  locale -a 2>/dev/null | grep -qi '^fr_FR\.utf-\?8$' && return 0
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  $sudo localedef -i fr_FR -f UTF-8 fr_FR.UTF-8
+}
+
+if [ ${#missing[@]} -eq 0 ]; then
+  ensure_french_locale
+  exit 0
+fi
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
@@ -30,3 +43,4 @@ echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+ensure_french_locale
