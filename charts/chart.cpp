@@ -187,8 +187,9 @@ void TChart::drawDirect(QPainter& p, const Layout& l) {
     p.fillRect(QRect(QPoint(0, 0), l.size), Color);
     drawTitleAndLegend(p, l);
     drawUnderSeries(p, l);
+    if (GridBehindSeries) drawAxes(p, l, AxesGrid);
     drawSeriesDirect(p, l);
-    drawAxes(p, l);
+    drawAxes(p, l, axesOverSeries());
 }
 
 void TChart::drawFrame(QPainter& p, const Layout& l) {

@@ -274,6 +274,9 @@ public:
 
     TPrintMargins PrintMargins;
     bool PrintProportional = true;
+    // The grid lines drawn under the series instead of over them (a curve
+    // that runs along a grid line stays visible).
+    bool GridBehindSeries = false;
 
     // Called once at the end of every drawing, with Canvas on that drawing's
     // surface and the axes' layout of that drawing.
@@ -393,14 +396,18 @@ private:
     void drawFrame(QPainter& p, const Layout& l);
     void drawUnderSeries(QPainter& p, const Layout& l);
     enum AxesPart : unsigned {
-        AxesGridAndLines = 1,
+        AxesLines = 1,
         AxesLeftTicks = 2,
         AxesBottomTicks = 4,
         AxesLeftLabels = 8,
         AxesBottomLabels = 16,
         AxesTitles = 32,
-        AxesAll = 63,
+        AxesGrid = 64,
+        AxesAll = 127,
     };
+    // The parts of the axes drawn over the series: all of them, or all but
+    // the grid when it lies behind the series.
+    unsigned axesOverSeries() const { return GridBehindSeries ? AxesAll & ~AxesGrid : AxesAll; }
     void drawAxes(QPainter& p, const Layout& l, unsigned parts = AxesAll);
     // Where the bottom axis' ticks and flat labels are drawn, with room for
     // their ink.

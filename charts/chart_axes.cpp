@@ -58,8 +58,8 @@ void TChart::drawTitleAndLegend(QPainter& p, const Layout& l) {
     }
 }
 
-// The parts in their fixed order: grid and axis lines, ticks (left axis,
-// then bottom), labels (left, then bottom), titles.
+// The parts in their fixed order: grid, axis lines, ticks (left axis, then
+// bottom), labels (left, then bottom), titles.
 void TChart::drawAxes(QPainter& p, const Layout& l, unsigned parts) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
@@ -79,7 +79,7 @@ void TChart::drawAxes(QPainter& p, const Layout& l, unsigned parts) {
         if (!lines.empty()) p.drawLines(lines.data(), static_cast<int>(lines.size()));
         lines.clear();
     };
-    if (parts & AxesGridAndLines) {
+    if (parts & AxesGrid) {
         if (xa.Grid.Visible) {
             p.setPen(axisPen(p, xa.Grid.Color, 1, xa.Grid.Style));
             for (double v : l.xLabels.values) {
@@ -96,6 +96,8 @@ void TChart::drawAxes(QPainter& p, const Layout& l, unsigned parts) {
             }
             drawBatch();
         }
+    }
+    if (parts & AxesLines) {
         p.setPen(axisPen(p, black, ya.Axis.Width, TPenStyle::Solid));
         p.drawLine(axisX, r.top(), axisX, axisY);
         p.setPen(axisPen(p, black, xa.Axis.Width, TPenStyle::Solid));

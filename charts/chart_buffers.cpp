@@ -114,6 +114,7 @@ FrameKey TChart::frameKey(const Layout& l, qreal ratio) const {
     key.legendFrame = Legend.Visible && Legend.Frame;
     key.bottom = axisLook(*bottom_);
     key.left = axisLook(*left_);
+    key.gridBehindSeries = GridBehindSeries;
     return key;
 }
 
@@ -162,8 +163,9 @@ bool TChart::drawMovedAlongBottom(QPainter& p, const Layout& l, const FrameKey& 
         copyPixels(screen_, b.still, devicePixelRect(r, screen_), PixelBlend::Replace);
         b.screenChanged.add(r);
     }
+    if (GridBehindSeries) drawAxes(p, l, AxesGrid);
     drawSeriesDirect(p, l);
-    drawAxes(p, l, AxesGridAndLines | AxesBottomTicks | AxesBottomLabels);
+    drawAxes(p, l, axesOverSeries() & (AxesGrid | AxesLines | AxesBottomTicks | AxesBottomLabels));
     b.lastMoved = true;
     return true;
 }
@@ -218,7 +220,7 @@ void TChart::drawBuffered(QPainter& p, const Layout& l, bool onScreen) {
             // Everything of the axes that reaches into the clip: the grid,
             // the lines, and on scaled screens the ticks' ends too.
             ap.setClipRect(l.clip);
-            drawAxes(ap, l);
+            drawAxes(ap, l, axesOverSeries());
         }
         b.key = key;
         b.valid = true;

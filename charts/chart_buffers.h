@@ -93,6 +93,7 @@ struct FrameKey {
         QString title;
         bool operator==(const AxisLook&) const = default;
     };
+    bool gridBehindSeries = false;
     AxisLook bottom;
     AxisLook left;
 

@@ -17,10 +17,13 @@ const std::array<AttractorPreset, kAttractorCount>& attractorTable() {
         {QStringLiteral("Terre"), massOf("6E24"), 6.0, QStringLiteral("24"), QStringLiteral("6380"),
          QStringLiteral(" km"), AttractorPreset::Start{50000.0, 30000, 40000, 0, 0, 200},
          QStringLiteral("100"), 4, false},
-        {QStringLiteral("Soleil"), massOf("1.99E30"), 1.99, QStringLiteral("30"), QStringLiteral("1392000"),
+        // The Sun's radius, not its diameter (696 000 km; above the radius
+        // field's bound, a preset text stands until the field is left).
+        {QStringLiteral("Soleil"), massOf("1.99E30"), 1.99, QStringLiteral("30"), QStringLiteral("696000"),
          QStringLiteral(" Millions de km"), AttractorPreset::Start{2.0e8, 0, 150, 22000, 0, 86400},
          QStringLiteral("365"), 2, true},
-        {QStringLiteral("Lune"), massOf("3E21"), 3.0, QStringLiteral("21"), QStringLiteral("3500"),
+        // The Moon: 7.35e22 kg, mean radius 1737 km (not its diameter).
+        {QStringLiteral("Lune"), massOf("7.35E22"), 7.35, QStringLiteral("22"), QStringLiteral("1737"),
          QStringLiteral(" km"), AttractorPreset::Start{10000.0, 4000, 4000, 0, 0, 500},
          QStringLiteral("100"), 4, false},
         {QStringLiteral("Autre"), massOf("1E21"), 1.0, QStringLiteral("21"), QStringLiteral("1500"),

@@ -1,5 +1,6 @@
 #include "spin_edit.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -121,7 +122,50 @@ bool TSpinEdit::editingAllowed() const { return editorEnabled_ && !isReadOnly();
 
 void TSpinEdit::editRefused() { platform().beep(); }
 
+void TSpinEdit::enterField(Qt::FocusReason reason) {
+    enterValue_ = Value();
+    TCustomEdit::enterField(reason);
+}
+
+QString TSpinEdit::CaptionText() const {
+    return captionLabel_ ? captionLabel_->text().simplified() : caption_;
+}
+
+bool TSpinEdit::HoldsWholeNumber() const {
+    std::int32_t v = 0;
+    return readWholeNumber(text(), v);
+}
+
+bool TSpinEdit::AcceptsItsText() const {
+    if (text().isEmpty() || HoldsWholeNumber()) return true;
+    const QString shown = QStringLiteral("\u00AB %1 \u00BB").arg(text());
+    const QString caption = CaptionText();
+    const QString field = caption.isEmpty() ? QStringLiteral("ce champ")
+                                            : QStringLiteral("\u00AB %1 \u00BB").arg(caption);
+    // Digits alone that do not read are past the 32-bit integers.
+    bool digitsOnly = true;
+    for (const QChar c : text())
+        digitsOnly = digitsOnly && (c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-'));
+    const QString message =
+        digitsOnly && text().size() > 1
+            ? QStringLiteral("%1 est trop grand : %2 attend un nombre entier entre %3 et %4.")
+                  .arg(shown, field, QString::number(std::numeric_limits<std::int32_t>::min()),
+                       QString::number(std::numeric_limits<std::int32_t>::max()))
+            : QStringLiteral("%1 n'est pas un nombre entier : %2 attend un nombre entier.").arg(shown, field);
+    platform().messageBox(message, QCoreApplication::applicationName(), MessageIcon::Warning);
+    return false;
+}
+
 void TSpinEdit::exitField() {
+    if (!text().isEmpty() && !HoldsWholeNumber()) {
+        // The focus comes back first, so that the message box hands it back
+        // to this field when it closes, not to the one being entered.
+        takeFocusBack();
+        AcceptsItsText();
+        setValue(enterValue_);
+        selectAll();
+        return;
+    }
     TCustomEdit::exitField();   // OnExit first: the handlers may restore the text
     const std::int32_t v = Value();
     if (CheckValue(v) != v)

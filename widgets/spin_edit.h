@@ -10,6 +10,9 @@
 #include <QtGlobal>
 #include <cstdint>
 
+#include <QLabel>
+#include <QPointer>
+
 #include "custom_edit.h"
 
 namespace gravitaria {
@@ -45,6 +48,19 @@ public:
 
     // The bounding rule.
     std::int32_t CheckValue(std::int64_t v) const;
+
+    // The name messages give the field: the text of its caption label when
+    // it has one (read when needed: a caption can change), else Caption.
+    void setCaptionLabel(QLabel* label) { captionLabel_ = label; }
+    void setCaption(const QString& name) { caption_ = name; }
+    QString CaptionText() const;
+    // Whether the text is a whole number the field reads as it stands; an
+    // empty text is not (its own rules apply to it), nor "7000,5".
+    bool HoldsWholeNumber() const;
+    // For a text that is neither empty nor a whole number: shows the French
+    // message naming the text and the field, and answers false; true
+    // otherwise. "&Lancer" asks every field before a flight.
+    bool AcceptsItsText() const;
     // One step up or down, as the arrow keys and buttons do.
     void UpClick();
     void DownClick();
@@ -72,6 +88,9 @@ protected:
     bool filterChar(QChar& ch) override;
     bool editingAllowed() const override;
     void editRefused() override;
+    void enterField(Qt::FocusReason reason) override;
+    // A text that is not a whole number is refused: its message, the value
+    // the field had on entry back, the focus kept.
     void exitField() override;
 
     void resizeEvent(QResizeEvent* event) override;
@@ -92,6 +111,9 @@ private:
     std::int32_t increment_ = 1;
     bool editorEnabled_ = true;
     int maxLength_ = 0;
+    std::int32_t enterValue_ = 0;
+    QPointer<QLabel> captionLabel_;
+    QString caption_;
 };
 
 }  // namespace gravitaria

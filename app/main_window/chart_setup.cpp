@@ -134,6 +134,9 @@ EnergyChartSeries setupEnergyChart(TChart& chart) {
     chart.Title.Visible = true;
     chart.Title.Text = QStringList{kEnergyChartTitle};
     timeChartSettings(chart, QStringLiteral("Temps (s)"), QStringLiteral("Énergie (J)"));
+    // Em of a good integration is a flat line, often on a grid line: the
+    // grid goes under the curves.
+    chart.GridBehindSeries = true;
     TLineSeries& ec = lineSeries(chart, QStringLiteral("SeriesEc"), QStringLiteral("Ec"),
                                  QColor(0, 0, 0xC0), true);
     TLineSeries& ep = lineSeries(chart, QStringLiteral("SeriesEp"), QStringLiteral("Ep"),

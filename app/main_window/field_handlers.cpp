@@ -16,6 +16,7 @@
 #include "parameter_rules.h"
 #include "presets.h"
 #include "radio_group.h"
+#include "run_events.h"
 #include "main_window.h"
 #include "main_window_layout.h"
 #include "spin_edit.h"
@@ -36,6 +37,7 @@ void restoreIfEmpty(TCustomEdit* field) {
 // ---- Attractor presets.
 
 void TSatelliteForm::attracteurClick(QObject* Sender) {
+    const QString previousUnit = unite;
     unite = kUniteKm;
     const int index = attracteur->itemIndex();
     if (const AttractorPreset* preset = attractorPreset(index)) {
@@ -76,6 +78,10 @@ void TSatelliteForm::attracteurClick(QObject* Sender) {
     Label3->setText(startYCaption(unite));
     Label16->setText(unite);
     for (QLabel* l : {Label2, Label3, Label16}) fitLabel(l);
+    // Start fields that kept their texts are read again in the new unit, so
+    // that the start is what they show ("Soleil" then "Autre": 150 km, not
+    // 150 million km).
+    if (unite != previousUnit) NumXChange(Sender);
     clearAllSeries();
     clearFlightReport();
     GrafInit(Sender);
@@ -157,13 +163,36 @@ void TSatelliteForm::RadioGroup1Click(QObject* /*Sender*/) {
 // ---- Steps several handlers share.
 
 void TSatelliteForm::updateStartPosition() {
-    setStartPosition(startPositionKm(NumX->Value(), unite), startPositionKm(NumY->Value(), unite));
+    const LaunchValues before = startConditions.values();
+    const long double x = startPositionKm(NumX->Value(), unite);
+    const long double y = startPositionKm(NumY->Value(), unite);
+    setStartPosition(x, y);
+    // The start marker follows the start fields between flights (a run's
+    // own end step reads back the start it began with and moves nothing).
+    if (before.startXKm != x || before.startYKm != y) {
+        moveStartMarker(static_cast<double>(before.startXKm), static_cast<double>(before.startYKm),
+                        static_cast<double>(x), static_cast<double>(y));
+    }
 }
 
 void TSatelliteForm::setStartPosition(long double xKm, long double yKm) {
     orbit.PosX = xKm;
     orbit.PosY = yKm;
     startConditions.setStartPosition(xKm, yKm);
+}
+
+void TSatelliteForm::moveStartMarker(double oldX, double oldY, double x, double y) {
+    if (RunEvents::running()) return;
+    // The marker's points at the old start: GrafInit puts one there for each
+    // drawing of the start; the points where flights ended stay.
+    int moved = 0;
+    for (int i = Series1->Count() - 1; i >= 0; --i) {
+        if (Series1->XValues()[i] == oldX && Series1->YValues()[i] == oldY) {
+            Series1->Delete(i);
+            ++moved;
+        }
+    }
+    for (; moved > 0; --moved) Series1->AddXY(x, y);
 }
 
 void TSatelliteForm::updateAttractorMass() {

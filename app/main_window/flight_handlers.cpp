@@ -139,6 +139,16 @@ private:
 }  // namespace
 
 void TSatelliteForm::ButtonEulerClick(QObject* Sender) {
+    // A field whose text is not a whole number would be read as another
+    // number: its message, and no flight.
+    for (TSpinEdit* field :
+         {NumX, NumY, NumVox, NumVoy, NumMasseExp, NumRayon, NumVide, NumDt, NumNombrePoints}) {
+        if (!field->AcceptsItsText()) {
+            field->setFocus();
+            field->selectAll();
+            return;
+        }
+    }
     const RunInputs inputs = startConditions.runInputs();
     // The window keeps answering the desktop during the run (run_events.h).
     RunEvents events(*this);

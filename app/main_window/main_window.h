@@ -218,10 +218,12 @@ public:
     void GrafInit(QObject* Sender);
 
     // ---- Steps several handlers share (field_handlers.cpp).
-    // PosX and PosY in km from the start fields.
+    // PosX and PosY in km from the start fields; the start marker follows.
     void updateStartPosition();
     // PosX and PosY set to a start position (km), the model with them.
     void setStartPosition(long double xKm, long double yKm);
+    // The marker's points at (oldX, oldY) moved to (x, y), km.
+    void moveStartMarker(double oldX, double oldY, double x, double y);
     // The start conditions read again from the velocity, radius, dt, N and
     // satellite mass fields.
     void followFields();

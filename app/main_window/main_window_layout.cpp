@@ -220,6 +220,10 @@ void TSatelliteForm::createControls() {
     Label4 = label(Conditions, QStringLiteral("Vitesse initiale Vox (m/s)"), 23, 96);
     Label5 = label(Conditions, QStringLiteral("Vitesse initiale Voy (m/s)"), 184, 96);
     for (TSpinEdit* s : {NumX, NumY, NumVox, NumVoy}) displayLook(s);
+    NumX->setCaptionLabel(Label2);
+    NumY->setCaptionLabel(Label3);
+    NumVox->setCaptionLabel(Label4);
+    NumVoy->setCaptionLabel(Label5);
 
     // Actions: commands.
     ZoomMoins = button(Actions, QStringLiteral("-"), 7, 16, 25, 25);
@@ -290,10 +294,13 @@ void TSatelliteForm::createSystemPage() {
     NumMasseExp->setMaxLength(2);
     Label7 = label(GroupBox2, QStringLiteral("Rayon (km)"), 164, 24);
     NumRayon = spin(GroupBox2, 6380, 165, 50, 76, 22, 10, 10, 100000);
+    NumMasseExp->setCaption(QStringLiteral("Puissance de dix de la masse (kg)"));
+    NumRayon->setCaptionLabel(Label7);
 
     GroupBox3 = groupBox(TabSheet1, QStringLiteral("Masse et Rayon du satellite"), 8, 304, 301, 81);
     Label8 = label(GroupBox3, QStringLiteral("Masse (kg)"), 32, 24);
     NumVide = spin(GroupBox3, 600, 33, 43, 73, 22, 1, 0, 0);
+    NumVide->setCaption(QStringLiteral("Masse du satellite (kg)"));
     Label18 = label(GroupBox3, QStringLiteral("Rayon (km)"), 188, 24);
     Label9 = wrappingLabel(GroupBox3, QStringLiteral("Assimilé à un point"), 188, 48, 88, 13);
 }
@@ -322,12 +329,14 @@ void TSatelliteForm::createChronoPage() {
                             127, 146, 26);
     NumDt = spin(GroupBoxChrono, 200, 196, 129, 105, 28, 1, 1, 864000);
     NumDt->setMaxLength(6);
+    NumDt->setCaptionLabel(Label12);
     displayLook(NumDt);
     Label13 = wrappingLabel(GroupBoxChrono,
                             QStringLiteral("Nombre de positions calculées [100 .. 1000]"), 16, 167,
                             143, 26);
     NumNombrePoints = spin(GroupBoxChrono, 100, 196, 168, 105, 28, 100, 100, 1000);
     NumNombrePoints->setEditorEnabled(false);
+    NumNombrePoints->setCaptionLabel(Label13);
     displayLook(NumNombrePoints);
     QStringList durations;
     for (const QString& name : durationNames()) durations << name;

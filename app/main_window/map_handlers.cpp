@@ -87,8 +87,10 @@ void TSatelliteForm::Chart1MouseMove(QObject* /*Sender*/, Qt::KeyboardModifiers 
     setCaption(*RpositionEnCours, c.distance);
 }
 
-void TSatelliteForm::Chart1MouseDown(QObject* /*Sender*/, Qt::MouseButton /*Button*/,
+void TSatelliteForm::Chart1MouseDown(QObject* /*Sender*/, Qt::MouseButton Button,
                                      Qt::KeyboardModifiers /*Shift*/, int /*X*/, int /*Y*/) {
+    // Only a left click places the start: the right button pans the map.
+    if (Button != Qt::LeftButton) return;
     const QPoint pixel = pointerOnMap(*Chart1);
     const double mapX = Series1->GetHorizAxis().CalcPosPoint(pixel.x());
     const double mapY = Series1->GetVertAxis().CalcPosPoint(pixel.y());
@@ -96,6 +98,7 @@ void TSatelliteForm::Chart1MouseDown(QObject* /*Sender*/, Qt::MouseButton /*Butt
     // overflow: that is past the fields' range too, and the start keeps its
     // finite value.
     if (!std::isfinite(mapX) || !std::isfinite(mapY)) throw RangeError();
+    const LaunchValues before = startConditions.values();
     setStartPosition(mapX, mapY);
     // Each field's change handler runs inside the setting; a value past the
     // fields' 32-bit range stops here with what was done before it kept.
@@ -104,6 +107,9 @@ void TSatelliteForm::Chart1MouseDown(QObject* /*Sender*/, Qt::MouseButton /*Butt
     ButtonEuler->setFocus();
     Series1->Delete(Series1->Count() - 1);
     Series1->AddXY(static_cast<double>(orbit.PosX), static_cast<double>(orbit.PosY));
+    // The other points of the start marker follow.
+    moveStartMarker(static_cast<double>(before.startXKm), static_cast<double>(before.startYKm),
+                    static_cast<double>(orbit.PosX), static_cast<double>(orbit.PosY));
 }
 
 }  // namespace gravitaria

@@ -170,6 +170,26 @@ TEST_F(MapTest, HiddenChartDoesNotDrawAndIsDrawnOnceWhenShown) {
 }
 
 // Zoomed in far beyond the radius: the disc covers plot, axes and margins.
+TEST_F(MapTest, GridBehindTheSeriesWhenAsked) {
+    chart.GridBehindSeries = true;
+    series.series2.AddXY(0, 35000);  // on the vertical grid line of label 0
+    chart.Repaint();
+    const int px = chart.BottomAxis().CalcXPosValue(0);
+    const int py = chart.LeftAxis().CalcYPosValue(35000);
+    const QImage screen = chart.ScreenImage();
+    EXPECT_EQ(rgbAt(screen, px, py), kBlack.rgb() & 0xFFFFFF);        // the cross over the grid
+    EXPECT_EQ(rgbAt(screen, px, py + 20), kGrey.rgb() & 0xFFFFFF);    // the grid elsewhere
+    // The bitmap copy (a complete drawing of its own) draws the same.
+    chart.CopyToClipboardBitmap();
+    const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(firstDifference(copied, chart.grab().toImage()), -1);
+    EXPECT_EQ(rgbAt(copied, px, py), kBlack.rgb() & 0xFFFFFF);
+    // Set back: the grid over the points again, once the chart is drawn.
+    chart.GridBehindSeries = false;
+    chart.Repaint();
+    EXPECT_EQ(rgbAt(chart.ScreenImage(), px, py), kGrey.rgb() & 0xFFFFFF);
+}
+
 TEST_F(MapTest, HookIsNotClippedAndShowsInTheClipboardBitmap) {
     for (TChartAxis* a : {&chart.BottomAxis(), &chart.LeftAxis()}) a->SetMinMax(-1000, 1000);
     chart.Repaint();

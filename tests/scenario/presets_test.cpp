@@ -11,9 +11,9 @@ namespace gravitaria {
 namespace {
 
 TEST(AttractorPresets, StoredMassesAreTheFieldMassesBitForBit) {
-    const std::uint16_t words[] = {0x4051, 0x4063, 0x4046, 0x4044};
+    const std::uint16_t words[] = {0x4051, 0x4063, 0x404A, 0x4044};
     const std::uint64_t significands[] = {0x9ED194DB19B238C0ULL, 0xC8F04B5A127626CBULL,
-                                          0xA2A15D09519BE000ULL, 0xD8D726B7177A8000ULL};
+                                          0xF907167644F6AF00ULL, 0xD8D726B7177A8000ULL};
     for (int i = 0; i < kAttractorCount; ++i) {
         const AttractorPreset& p = *attractorPreset(i);
         std::uint64_t significand = 0;
@@ -37,9 +37,15 @@ TEST(AttractorPresets, Table) {
     EXPECT_EQ(sun.start->vx, 22000);
     EXPECT_TRUE(sun.durationFirst);
     EXPECT_EQ(sun.durationIndex, 2);
-    EXPECT_EQ(sun.radiusText, QStringLiteral("1392000"));
+    // Published radii and masses, not diameters: the Sun's radius stands
+    // above the radius field's bound as a preset text.
+    EXPECT_EQ(sun.radiusText, QStringLiteral("696000"));
 
     const AttractorPreset& moon = *attractorPreset(2);
+    EXPECT_EQ(moon.radiusText, QStringLiteral("1737"));
+    EXPECT_EQ(moon.exponentText, QStringLiteral("22"));
+    EXPECT_EQ(moon.mantissa, 7.35);
+    EXPECT_NEAR(static_cast<double>(moon.mass), 7.35e22, 1e8);
     ASSERT_TRUE(moon.start);
     EXPECT_EQ(moon.start->dt, 500);
     EXPECT_EQ(moon.start->mapHalfRange, 10000.0);

@@ -1,5 +1,6 @@
 // The integer spin field: typing filter, reading, bounding on write and on
 // exit, stepping, notifications, single-level undo, paste and MaxLength.
+#include <QLabel>
 #include <QTest>
 #include <limits>
 #include <string>
@@ -139,7 +140,7 @@ TEST_F(SpinTest, WritingBoundsAndWritingTextDoesNot) {
 }
 
 // Leaving the field: OnExit first, then a number outside the bounds becomes
-// the nearest bound; a text that is not a number stays.
+// the nearest bound; an empty text is left to the window's own rules.
 TEST_F(SpinTest, ExitRule) {
     struct Case {
         const SpinConfig* config;
@@ -148,9 +149,7 @@ TEST_F(SpinTest, ExitRule) {
     };
     const std::vector<Case> cases = {
         {&kDt, "0", "1"},          {&kDt, "999999", "864000"}, {&kDt, "5", "5"},
-        {&kMasseExp, "45", "40"},  {&kFree, "-", "-"},         {&kFree, "1,5", "1,5"},
-        {&kFree, "99999999999", "99999999999"},                {&kRayon, "", ""},
-        {&kRayon, "-5", "10"},     {&kRayon, "7,", "7,"},
+        {&kMasseExp, "45", "40"},  {&kRayon, "", ""},           {&kRayon, "-5", "10"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.config->name) + " left at " + c.typed);
@@ -162,7 +161,49 @@ TEST_F(SpinTest, ExitRule) {
         win.leave();
         EXPECT_EQ(f()->text(), dec(c.after));
         EXPECT_FALSE(f()->hasFocus());
+        EXPECT_TRUE(rec.boxes.empty());
     }
+}
+
+// A text that is not a whole number would read as another number: leaving
+// the field shows a message naming the text and the field, brings back the
+// value the field had on entry and keeps the focus.
+TEST_F(SpinTest, TextThatIsNotAWholeNumberIsRefusedOnExit) {
+    struct Case {
+        const SpinConfig* config;
+        const char* typed;
+        const char* message;  // the decimal separator as typed
+    };
+    const std::vector<Case> cases = {
+        {&kFree, "1,5", "\u00AB 1,5 \u00BB n'est pas un nombre entier : \u00AB X initial en km \u00BB attend un nombre entier."},
+        {&kFree, "-", "\u00AB - \u00BB n'est pas un nombre entier : \u00AB X initial en km \u00BB attend un nombre entier."},
+        {&kRayon, "7,", "\u00AB 7, \u00BB n'est pas un nombre entier : \u00AB X initial en km \u00BB attend un nombre entier."},
+        {&kFree, "99999999999", "\u00AB 99999999999 \u00BB est trop grand : \u00AB X initial en km \u00BB attend un nombre "
+                                "entier entre -2147483648 et 2147483647."},
+    };
+    QLabel caption(QStringLiteral("X initial en km"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.config->name) + " left at " + c.typed);
+        start(*c.config, "200");
+        f()->setCaptionLabel(&caption);
+        rec.boxes.clear();
+        typeText(f(), dec(c.typed));
+        win.leave();
+        EXPECT_EQ(f()->text(), QStringLiteral("200"));
+        EXPECT_TRUE(f()->hasFocus());
+        ASSERT_EQ(rec.boxes.size(), 1u);
+        EXPECT_EQ(rec.boxes[0].text, dec(c.message));
+        EXPECT_EQ(rec.boxes[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(f()->Value(), 200);
+    }
+    // A field without a caption still says which field it means.
+    start(kFree, "200");
+    f()->setCaptionLabel(nullptr);
+    rec.boxes.clear();
+    typeText(f(), dec("2,5"));
+    EXPECT_FALSE(f()->AcceptsItsText());
+    ASSERT_EQ(rec.boxes.size(), 1u);
+    EXPECT_EQ(rec.boxes[0].text, dec("\u00AB 2,5 \u00BB n'est pas un nombre entier : ce champ attend un nombre entier."));
 }
 
 TEST_F(SpinTest, OnExitRunsBeforeTheBoundingRule) {

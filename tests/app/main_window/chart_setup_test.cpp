@@ -36,6 +36,7 @@ TEST_F(SetupTest, TrajectoryMapHasFixedSquareRangesTwoMarkerSeriesAndItsPrintSet
     EXPECT_EQ(map.LeftAxis().AxisValuesFormat, QStringLiteral("#,##0.###"));
     EXPECT_EQ(map.LeftAxis().MinorTickCount, 3);
     EXPECT_FALSE(map.AllowZoom);
+    EXPECT_FALSE(map.GridBehindSeries);   // the map's grid is drawn over the trail
     EXPECT_EQ(map.AllowPanning, TPanning::Both);
     EXPECT_EQ(map.MarginUnits, TMarginUnits::Pixels);
     EXPECT_EQ(std::make_tuple(map.MarginLeft, map.MarginTop, map.MarginRight, map.MarginBottom),
@@ -91,6 +92,17 @@ TEST_F(SetupTest, SpeedChartHasThreeLineSeriesOnlyVActiveAndALegendWithCheckBoxe
 
 // The left axis keeps 15 pixels free beyond the data and rounds out to
 // whole label steps.
+TEST_F(SetupTest, EnergyChartDrawsItsGridUnderTheCurves) {
+    // Em of a good integration is flat and may lie on a grid line.
+    TChart energies;
+    const EnergyChartSeries s = setupEnergyChart(energies);
+    EXPECT_TRUE(energies.GridBehindSeries);
+    EXPECT_EQ(s.potential.Title, QStringLiteral("Ep"));
+    TChart speed;
+    setupSpeedChart(speed);
+    EXPECT_FALSE(speed.GridBehindSeries);
+}
+
 TEST_F(SetupTest, SpeedChartAutomaticRangeKeepsItsOffsetsAndRoundsToLabelSteps) {
     TChart chart;
     SpeedChartSeries s = setupSpeedChart(chart);

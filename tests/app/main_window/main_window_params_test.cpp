@@ -78,10 +78,9 @@ TEST_F(ParamsTest, DecimalSeparatorInTheExponentIsReportedAndTheMassKept) {
 }
 
 TEST_F(ParamsTest, FailingNestedMassChangeEndsTheOuterHandlerWithOneReport) {
-    focus(form->NumMasseExp);
-    QTest::keyClick(form->NumMasseExp, Qt::Key_End);
-    QTest::keyClick(form->NumMasseExp, Qt::Key_Backspace);
-    QTest::keyClicks(form->NumMasseExp, dec());       // "2,": reported once
+    // Written by the program ("2,"): the field is never left with it, which
+    // its exit rule would refuse.
+    form->NumMasseExp->setText(QStringLiteral("2") + dec());   // reported once
     ASSERT_EQ(platform.boxes.size(), 1u);
     const long double mass = form->orbit.AttractorMass;
     // Erasing the mantissa sets it to 1,00, whose own change handler fails

@@ -62,9 +62,11 @@ TEST_F(PresetTest, SunThenOtherKeepsMapAndStartFieldsReadAsKilometres) {
     EXPECT_EQ(form->NumX->Text(), QStringLiteral("0"));
     EXPECT_EQ(form->NumY->Text(), QStringLiteral("150"));
     EXPECT_EQ(form->NumVox->Text(), QStringLiteral("22000"));
-    // Unchanged start fields: the position stays in kilometres of the Sun.
+    // The start fields are read again in the new unit: the start is the
+    // 150 km they show, for the prediction and the flight alike.
     EXPECT_EQ(form->orbit.PosX, 0.0L);
-    EXPECT_EQ(form->orbit.PosY, 1.5e8L);
+    EXPECT_EQ(form->orbit.PosY, 150.0L);
+    EXPECT_EQ(form->startConditions.values().startYKm, 150.0L);
     EXPECT_EQ(form->RadioGroup1->itemIndex(), 4);
     EXPECT_EQ(form->NumNombrePoints->Text(), QStringLiteral("100"));
     EXPECT_EQ(form->NumDt->Text(), QStringLiteral("200"));
@@ -95,10 +97,10 @@ TEST_F(PresetTest, ChoosingTheSelectedItemAgainChangesNothing) {
 
 TEST_F(PresetTest, SunRadiusStandsAboveItsBoundUntilTheFieldIsLeft) {
     choose(1);
-    EXPECT_EQ(form->NumRayon->Text(), QStringLiteral("1392000"));
-    EXPECT_EQ(form->NumRayon->Value(), 1392000);
+    EXPECT_EQ(form->NumRayon->Text(), QStringLiteral("696000"));
+    EXPECT_EQ(form->NumRayon->Value(), 696000);
     focus(form->NumRayon);
-    EXPECT_EQ(form->NumRayon->Text(), QStringLiteral("1392000"));
+    EXPECT_EQ(form->NumRayon->Text(), QStringLiteral("696000"));
     leaveField();
     EXPECT_EQ(form->NumRayon->Text(), QStringLiteral("100000"));
 }

@@ -84,6 +84,47 @@ TEST_F(RunFlightTest, EarthDefaultsLaunchedWithEnterFallOntoTheEarth) {
     EXPECT_FALSE(form->Memo1->textCursor().hasSelection());
 }
 
+TEST_F(RunFlightTest, ATextThatIsNotAWholeNumberStartsNoFlight) {
+    // Typed into a start field, then Enter there, or into the time step
+    // and then "Lancer": the field's message, no flight, the text kept
+    // for the user to correct.
+    struct Case {
+        TSpinEdit* TSatelliteForm::*field;
+        const char* typed;
+        const char* caption;
+        bool enter;  // Enter in the field, else the button
+    };
+    const Case cases[] = {
+        {&TSatelliteForm::NumX, "7000,5", "X initial en km", true},
+        {&TSatelliteForm::NumVoy, "2926,5", "Vitesse initiale Voy (m/s)", true},
+        {&TSatelliteForm::NumDt, "60,5", "Durée dt entre deux positions successives (s)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TSpinEdit* field = form.get()->*c.field;
+        const QString typed = QString::fromUtf8(c.typed).replace(QLatin1Char(','), frenchLocale() ? QLatin1Char(',') : QLatin1Char('.'));
+        field->setText(typed);
+        recorder.boxes.clear();
+        const int trail = form->Series2->Count();
+        form->Memo1->clear();
+        if (c.enter) {
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Return);
+        } else {
+            form->ButtonEuler->click();
+        }
+        ASSERT_EQ(recorder.boxes.size(), 1u);
+        EXPECT_EQ(recorder.boxes[0].text, QStringLiteral("\u00AB ") + typed +
+                                              QStringLiteral(" \u00BB n'est pas un nombre entier : \u00AB ") +
+                                              QString::fromUtf8(c.caption) +
+                                              QStringLiteral(" \u00BB attend un nombre entier."));
+        EXPECT_TRUE(form->Memo1->toPlainText().isEmpty());
+        EXPECT_EQ(form->Series2->Count(), trail);
+        EXPECT_EQ(field->text(), typed);
+        field->setText(QStringLiteral("200"));
+    }
+}
+
 TEST_F(RunFlightTest, TimeStepReadingZeroWritesHeaderAndFrenchError) {
     form->NumDt->setText(QStringLiteral("0"));  // typed, not yet bounded by leaving the field
     form->ButtonEuler->click();
@@ -172,6 +213,37 @@ TEST_F(RunFlightTest, SecondRunReplacesTheSpeedChartAndAddsToTheMap) {
     // The second run unticked the impact of the first and turned the clock yellow.
     EXPECT_FALSE(form->CheckImpact->isChecked());
     EXPECT_EQ(clockColour(*form), kYellow);
+}
+
+// How many points of a series lie exactly at (x, y).
+int pointsAt(const TLineSeries& s, double x, double y) {
+    int n = 0;
+    for (int i = 0; i < s.Count(); ++i) n += pointAt(s, i) == std::make_pair(x, y) ? 1 : 0;
+    return n;
+}
+
+TEST_F(RunFlightTest, StartMarkerFollowsTheStartFields) {
+    // Before any flight: both start points move with the typed start.
+    form->NumX->setValue(20000);
+    ASSERT_EQ(form->Series1->Count(), kPointsAfterCreation);
+    EXPECT_EQ(pointsAt(*form->Series1, 20000, 40000), kPointsAfterCreation);
+
+    // After a flight the point where it ended stays; the start points
+    // follow the fields again; the trail keeps where the flight started.
+    form->ButtonEuler->click();
+    const int markers = form->Series1->Count();
+    const auto end = pointAt(*form->Series1, markers - 1);
+    EXPECT_NE(end, std::make_pair(20000.0, 40000.0));
+    const int atEnd = pointsAt(*form->Series1, end.first, end.second);  // the impact marks it again
+    const int atStart = pointsAt(*form->Series1, 20000, 40000);
+    EXPECT_EQ(atStart + atEnd, markers);
+    form->NumY->setValue(35000);
+    ASSERT_EQ(form->Series1->Count(), markers);
+    EXPECT_EQ(pointsAt(*form->Series1, end.first, end.second), atEnd);
+    EXPECT_EQ(pointsAt(*form->Series1, 20000, 40000), 0);
+    EXPECT_EQ(pointsAt(*form->Series1, 20000, 35000), atStart);
+    EXPECT_GE(pointsAt(*form->Series2, 20000, 40000), 1);
+    EXPECT_EQ(pointsAt(*form->Series2, 20000, 35000), 0);
 }
 
 TEST_F(RunFlightTest, ClearingAfterARunLeavesOnlyTheStartPoint) {

@@ -99,8 +99,8 @@ TEST_F(RunMapTest, SunReadsMillionsOfKilometres) {
               QStringLiteral("Distance R au centre / altitude h en Millions de km"));
     EXPECT_EQ(form->XEnCoursPos->text(), QStringLiteral("X = -200"));
     EXPECT_EQ(form->YEnCoursPos->text(), QStringLiteral("Y = 200"));
-    // R = 282.84..., h = R - 1.392 = 281.45...
-    EXPECT_EQ(form->RpositionEnCours->text(), "R = 283" + k19Blanks + "h = 281");
+    // R = 282.84..., h = R - 0.696 = 282.15...
+    EXPECT_EQ(form->RpositionEnCours->text(), "R = 283" + k19Blanks + "h = 282");
 }
 
 TEST_F(RunMapTest, ClickPlacesTheStartAndMovesTheFocusToLaunch) {
@@ -124,9 +124,16 @@ TEST_F(RunMapTest, ClickPlacesTheStartAndMovesTheFocusToLaunch) {
     EXPECT_EQ(form->Series1->XValues()[markers - 1], std::trunc(mapX));
     EXPECT_EQ(form->Series2->Count(), trail);
 
-    // The same spot again, with the right button: no field changes, so the
-    // start and the marker are the exact clicked point.
-    pressAt(spot, Qt::RightButton);
+    // The right button pans the map: the start and the marker stay.
+    pressAt(spot + QPoint(20, 20), Qt::RightButton);
+    EXPECT_EQ(form->orbit.PosX, std::trunc(mapX));
+    EXPECT_EQ(form->orbit.PosY, std::trunc(mapY));
+    EXPECT_EQ(form->Series1->XValues()[markers - 1], std::trunc(mapX));
+    EXPECT_EQ(form->NumX->Value(), static_cast<int>(std::trunc(mapX)));
+
+    // The same spot again: no field changes, so the start and the marker
+    // are the exact clicked point.
+    pressAt(spot);
     EXPECT_EQ(form->orbit.PosX, static_cast<long double>(mapX));
     EXPECT_EQ(form->orbit.PosY, static_cast<long double>(mapY));
     EXPECT_EQ(form->Series1->XValues()[markers - 1], mapX);
@@ -188,32 +195,35 @@ TEST_F(RunMapTest, ClickPastTheFieldsRangeIsReportedAndKeepsWhatCameBefore) {
     EXPECT_EQ(form->Series1->XValues()[markers - 1], lastX);
 }
 
-TEST_F(RunMapTest, RangeErrorBoxOnARightPressLeavesNoDragBehind) {
+TEST_F(RunMapTest, RightPressFarOutPansOnlyAndLeavesNoDragBehind) {
     for (int i = 0; i < 16; ++i) form->ZoomMoins->click();
     form->Chart1->Repaint();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    // The report box takes the activation and the button's release; OK
-    // gives the activation back to the window.
-    QWidget box;
-    box.resize(200, 100);
-    recorder.whileBoxShown = [&] {
-        box.show();
-        box.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
-        QTest::mouseRelease(&box, Qt::RightButton, Qt::NoModifier, QPoint(100, 50));
-        box.hide();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    };
     const TChartAxis& bottom = form->Chart1->BottomAxis();
     const TChartAxis& left = form->Chart1->LeftAxis();
     const double xMin = bottom.Minimum(), yMax = left.Maximum();
+    const long double startX = form->orbit.PosX;
     const QPoint spot = topLeft() + QPoint(2, 2);
     QCursor::setPos(form->Chart1->mapToGlobal(spot));
     QTest::mousePress(form->Chart1, Qt::RightButton, Qt::NoModifier, spot);
-    ASSERT_EQ(recorder.boxes.size(), 1u);
-    EXPECT_EQ(recorder.boxes[0].text, QStringLiteral("Erreur de vérification d'étendue."));
+    // Past the fields' range, but the right button places no start: no
+    // range error, the start as it was.
+    EXPECT_TRUE(recorder.boxes.empty());
+    EXPECT_EQ(form->orbit.PosX, startX);
+    EXPECT_EQ(form->NumX->Value(), 30000);
+
+    // Another window takes the activation and the button's release; the
+    // window gets the activation back.
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QTest::mouseRelease(&other, Qt::RightButton, Qt::NoModifier, QPoint(100, 50));
+    other.hide();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 
     // The pointer moves over the map with no button held: the map stays.
     for (const QPoint& p : {spot + QPoint(40, 30), centre(), centre() + QPoint(60, -20)}) {
