@@ -163,6 +163,11 @@ void TSatelliteForm::RadioGroup1Click(QObject* /*Sender*/) {
 // ---- Steps several handlers share.
 
 void TSatelliteForm::updateStartPosition() {
+    // A start field whose text is not (yet) a whole number, "7000," being
+    // typed, would read as another number: the start stays as it was until
+    // the text is one again (or the field, left, brings its value back).
+    for (const TSpinEdit* field : {NumX, NumY})
+        if (!field->Text().isEmpty() && !field->HoldsWholeNumber()) return;
     const LaunchValues before = startConditions.values();
     const long double x = startPositionKm(NumX->Value(), unite);
     const long double y = startPositionKm(NumY->Value(), unite);

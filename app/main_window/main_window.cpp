@@ -65,11 +65,18 @@ QSize TSatelliteForm::reportedOuterSize() const {
 }
 
 void TSatelliteForm::followFields() {
-    startConditions.setStartVelocity(NumVox->Value(), NumVoy->Value());
-    startConditions.setTimeStep(NumDt->Value());
-    startConditions.setPositions(NumNombrePoints->Value());
-    startConditions.setRadius(NumRayon->Value());
-    startConditions.setSatelliteMass(NumVide->Value());
+    // What each field reads, as a run reads it; a text that is not a whole
+    // number (being typed, or refused when the field is left or a flight
+    // asked for) leaves its value as it was.
+    const auto read = [](const TSpinEdit* field, std::int32_t kept) {
+        return field->Text().isEmpty() || field->HoldsWholeNumber() ? field->Value() : kept;
+    };
+    const LaunchValues& v = startConditions.values();
+    startConditions.setStartVelocity(read(NumVox, v.startVx), read(NumVoy, v.startVy));
+    startConditions.setTimeStep(read(NumDt, v.timeStep));
+    startConditions.setPositions(read(NumNombrePoints, v.positions));
+    startConditions.setRadius(read(NumRayon, v.radiusKm));
+    startConditions.setSatelliteMass(read(NumVide, v.satelliteMassKg));
 }
 
 void TSatelliteForm::bindEvents() {

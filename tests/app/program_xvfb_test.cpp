@@ -338,6 +338,128 @@ TEST_F(RealProgramTest, AltSOpensTheMainWindow) {
     expectCleanEnd(main);
 }
 
+// The start window, then the main window; the focus is in NumX.
+class MainWindowUnderX : public RealProgramTest {
+protected:
+    QString openMainWindow() {
+        startProgram();
+        const QString start = waitForWindow(kStartTitle);
+        if (start.isEmpty()) return {};
+        focusAndPress(start, QStringLiteral("Return"));
+        const QString main = waitForWindow(kMainTitle);
+        QThread::msleep(300);
+        return main;
+    }
+
+    // Waits for the message box (captioned with the program's name), grabs
+    // it, closes it with Enter; whether it came.
+    bool closeMessageBox(const QString& picture) {
+        const QString box = waitForWindow(QStringLiteral("Gravitaria"), 5000);
+        if (box.isEmpty()) return false;
+        QThread::msleep(300);
+        grab(box, picture);
+        focusAndPress(box, QStringLiteral("Return"));
+        QElapsedTimer clock;
+        clock.start();
+        while (!visibleWindows(QStringLiteral("Gravitaria")).isEmpty() && clock.elapsed() < 5000)
+            QThread::msleep(100);
+        QThread::msleep(300);
+        return true;
+    }
+
+    // Client pixels, from the window's layout: the map, the start fields'
+    // box, "Zoom +", the notebook's "Système" tab and the items "Soleil"
+    // and "Autre" of the attractor's radio group on that page.
+    static constexpr QRect kMap{0, 0, 439, 425};
+    static constexpr QRect kConditions{441, 440, 335, 120};
+    static constexpr QPoint kZoomPlus{302, 468};
+    static constexpr QPoint kSystemTab{467, 14};
+    static constexpr QPoint kSunItem{489, 115};
+    static constexpr QPoint kOtherItem{489, 171};
+};
+
+TEST_F(MainWindowUnderX, ADecimalInAnIntegerFieldIsRefusedAndStartsNoFlight) {
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
+    program.setProcessEnvironment(env);
+    const QString main = openMainWindow();
+    ASSERT_FALSE(main.isEmpty());
+    const QImage before = grab(main, QStringLiteral("decimal-before"));
+    // "7000,5" in X, then Enter: the field's message, and no flight.
+    focusAndPress(main, QStringLiteral("ctrl+a"));
+    for (const char* key : {"7", "0", "0", "0", "comma", "5"}) focusAndPress(main, QString::fromLatin1(key));
+    QThread::msleep(300);
+    const QImage typed = grab(main, QStringLiteral("decimal-typed"));  // the marker at 7000 km
+    focusAndPress(main, QStringLiteral("Return"));
+    ASSERT_TRUE(closeMessageBox(QStringLiteral("decimal-message"))) << "no message for 7000,5";
+    QThread::msleep(1500);
+    const QImage refused = grab(main, QStringLiteral("decimal-no-flight"));
+    EXPECT_EQ(changedPixels(typed, refused, kMap), 0) << "a flight started from a text that is no number";
+    // Leaving the field with it: the message again, and the X of the
+    // Earth preset back in the field, which keeps the focus; the start
+    // marker has not moved.
+    focusAndPress(main, QStringLiteral("Tab"));
+    ASSERT_TRUE(closeMessageBox(QStringLiteral("decimal-message-on-exit"))) << "no message when leaving";
+    const QImage restored = grab(main, QStringLiteral("decimal-restored"));
+    EXPECT_EQ(changedPixels(before, restored, kMap), 0) << "the start is not as before";
+    // Enter now flies from that start: the trajectory appears.
+    focusAndPress(main, QStringLiteral("Return"));
+    QThread::msleep(4000);
+    const QImage flown = grab(main, QStringLiteral("decimal-flown"));
+    EXPECT_GT(changedPixels(before, flown, kMap), 120) << "no flight from the restored start";
+    expectCleanEnd(main);
+}
+
+TEST_F(MainWindowUnderX, SunThenOtherFliesFromWhatTheFieldsShow) {
+    const QString main = openMainWindow();
+    ASSERT_FALSE(main.isEmpty());
+    click(main, kSystemTab.x(), kSystemTab.y());
+    QThread::msleep(300);
+    click(main, kSunItem.x(), kSunItem.y());
+    QThread::msleep(500);
+    click(main, kOtherItem.x(), kOtherItem.y());
+    const QString other =
+        waitForWindow(QStringLiteral("Simulateur du mouvement des satellites - Attracteur en cours : Autre"), 5000);
+    ASSERT_EQ(other, main) << "\"Autre\" was not chosen";
+    // The fields read 0 and 150 km: two presses of Lancer fly the same
+    // flight, drawn at the same place.
+    click(main, kNumXCentre.x(), kNumXCentre.y());
+    QThread::msleep(200);
+    focusAndPress(main, QStringLiteral("Return"));
+    QThread::msleep(3000);
+    const QImage first = grab(main, QStringLiteral("sun-other-first"));
+    focusAndPress(main, QStringLiteral("Return"));
+    QThread::msleep(3000);
+    const QImage second = grab(main, QStringLiteral("sun-other-second"));
+    EXPECT_EQ(changedPixels(first, second, kMap), 0) << "the second flight went elsewhere";
+    expectCleanEnd(main);
+}
+
+TEST_F(MainWindowUnderX, ARightDragPansTheMapAndLeavesTheStart) {
+    const QString main = openMainWindow();
+    ASSERT_FALSE(main.isEmpty());
+    click(main, kZoomPlus.x(), kZoomPlus.y());
+    QThread::msleep(500);
+    const QImage before = grab(main, QStringLiteral("pan-before"));
+    run(xdotool, {QStringLiteral("mousemove"), QStringLiteral("--window"), main, QStringLiteral("150"),
+                  QStringLiteral("150"), QStringLiteral("mousedown"), QStringLiteral("3")});
+    for (int step = 1; step <= 4; ++step) {
+        QThread::msleep(100);
+        run(xdotool, {QStringLiteral("mousemove"), QStringLiteral("--window"), main,
+                      QString::number(150 + 20 * step), QString::number(150 + 15 * step)});
+    }
+    run(xdotool, {QStringLiteral("mouseup"), QStringLiteral("3")});
+    QThread::msleep(500);
+    const QImage panned = grab(main, QStringLiteral("pan-after"));
+    EXPECT_GT(changedPixels(before, panned, kMap), 100) << "the map did not pan";
+    EXPECT_EQ(changedPixels(before, panned, kConditions), 0) << "the drag moved the start";
+    // A left click places the start there.
+    click(main, 120, 120);
+    QThread::msleep(500);
+    const QImage placed = grab(main, QStringLiteral("pan-click"));
+    EXPECT_GT(changedPixels(panned, placed, kConditions), 0) << "a left click did not place the start";
+    expectCleanEnd(main);
+}
+
 TEST_F(RealProgramTest, ScaledScreensKeepTheLayout) {
     using gravitaria::testing::cellsText;
     using gravitaria::testing::compareInk;

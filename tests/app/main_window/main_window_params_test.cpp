@@ -116,8 +116,8 @@ TEST_F(ParamsTest, StartFieldInMillionsOfKilometres) {
     QTest::keyClick(form->NumX, Qt::Key_1);
     EXPECT_EQ(form->orbit.PosX, 1000000.0L);
     EXPECT_EQ(form->orbit.PosY, 1.5e8L);
-    QTest::keyClick(form->NumX, Qt::Key_Minus);   // "1-": not a number, reads 0
-    EXPECT_EQ(form->orbit.PosX, 0.0L);
+    QTest::keyClick(form->NumX, Qt::Key_Minus);   // "1-": not a number, the start kept
+    EXPECT_EQ(form->orbit.PosX, 1000000.0L);
 }
 
 TEST_F(ParamsTest, EmptyStartFieldDoesNotMoveTheStartAndIsRestoredWhenLeft) {
