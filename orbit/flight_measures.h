@@ -53,13 +53,21 @@ std::optional<double> sweptAreaDeviation(std::span<const FlightSample> samples);
 
 struct Impact {
     std::optional<double> time;  // s; empty when the last segment does not reach the radius
-    double speed = 0.0;          // m/s, at the last sample before the impact
+    double speed = 0.0;          // m/s, at the surface
+    double distance = 0.0;       // m from the centre: the radius (less for a flight
+                                 // already inside, such as one starting there)
 };
 // The impact of a flight that ended on a collision with the attractor of
-// radius R (m): the time where the segment between the last two samples
-// meets the radius (segmentEntersDisc of collision.h), interpolated; a flight whose only sample is inside
-// strikes at that sample. Empty for no sample.
-std::optional<Impact> impactOnRadius(std::span<const FlightSample> samples, double radius);
+// radius R (m), the last sample being the collision's. The speed at the
+// surface follows from the energy of the last sample before the impact,
+// v^2 = v_k^2 + 2 mu (1/R - 1/r_k). The time is where the way between the
+// last two samples (the cubic through their positions and velocities, else
+// the straight segment, segmentEntersDisc of collision.h) meets the radius,
+// reached at the speed the same energy gives at each point, and no later
+// than the last sample. A flight whose only sample is inside strikes at
+// that sample, at its speed. Empty for no sample.
+std::optional<Impact> impactOnRadius(std::span<const FlightSample> samples, long double mu,
+                                     double radius);
 
 // 4 pi^2 / mu in s^2/km^3: what T^2/a^3 equals on every orbit (third law).
 long double keplerThirdLawConstant(long double mu);
@@ -67,6 +75,8 @@ long double keplerThirdLawConstant(long double mu);
 // Everything the end of a flight shows, in SI units (T^2/a^3 in s^2/km^3).
 struct FlightMeasures {
     std::size_t sampleCount = 0;
+    // Over the samples before the impact on a collision (the collision's
+    // sample lies past the surface), else over every sample.
     std::optional<DistanceRange> distances;
     std::optional<double> period;
     std::optional<double> semiMajorAxis;  // (min + max) / 2, only with a period

@@ -116,9 +116,9 @@ SampleEnergies sampleEnergies(const FlightSample& s, long double mu, long double
 
 LastFlightTexts emptyLastFlightTexts() {
     LastFlightTexts t;
-    for (QString* s : {&t.samples, &t.distances, &t.period, &t.semiMajorAxis, &t.periodSquaredOverCube,
-                       &t.keplerConstant, &t.keplerGap, &t.energyDrift, &t.momentumDrift,
-                       &t.areaDeviation})
+    for (QString* s : {&t.samples, &t.minDistance, &t.maxDistance, &t.period, &t.semiMajorAxis,
+                       &t.periodSquaredOverCube, &t.keplerConstant, &t.keplerGap, &t.energyDrift,
+                       &t.momentumDrift, &t.areaDeviation})
         *s = kNotApplicable;
     t.startEnergies = t.endEnergies = {kNotApplicable, kNotApplicable, kNotApplicable};
     return t;
@@ -129,9 +129,14 @@ LastFlightTexts lastFlightTexts(const FlightMeasures& m, std::span<const FlightS
                                 const NumberSeparators& seps) {
     LastFlightTexts t;
     t.samples = QString::number(m.sampleCount);
-    t.distances = m.distances ? kmText(m.distances->min, seps) + QStringLiteral(" / ") +
-                                    kmText(m.distances->max, seps)
-                              : kNotApplicable;
+    t.minDistance = t.maxDistance = kNotApplicable;
+    if (m.distances) {
+        // On a collision the least distance is the surface, where the flight
+        // ended: the radius, said to be the impact, never a sample past it.
+        t.minDistance = m.impact ? kmText(m.impact->distance, seps) + QStringLiteral(" (impact)")
+                                 : kmText(m.distances->min, seps);
+        t.maxDistance = kmText(m.distances->max, seps);
+    }
     t.period = orDash(m.period, [&](double s) { return secondsText(s, seps); });
     t.semiMajorAxis = orDash(m.semiMajorAxis, [&](double a) { return kmText(a, seps); });
     const QString perKm3 = QStringLiteral(" s²/km³");

@@ -56,7 +56,8 @@ PredictionTexts predictionTexts(const OrbitElements& o, std::int32_t radiusKm,
 // ---- "Dernier vol".
 struct LastFlightTexts {
     QString samples;           // "Échantillons"
-    QString distances;         // "Distance min / max"
+    QString minDistance;       // "Distance min": on a collision the radius, "(impact)"
+    QString maxDistance;       // "Distance max"
     QString period;            // "Période mesurée"
     QString semiMajorAxis;     // "Demi-grand axe mesuré"
     QString periodSquaredOverCube;  // "T²/a³ mesuré"

@@ -77,7 +77,9 @@ TBilanPage::TBilanPage(QWidget* parent) : QWidget(parent) {
     GroupBoxDernierVol = new QGroupBox(QStringLiteral("Dernier vol"));
     QGridLayout* v = compactGrid(GroupBoxDernierVol);
     VolEchantillons = addRow(*v, QStringLiteral("Échantillons"));
-    VolDistances = addRow(*v, QStringLiteral("Distance min / max"));
+    // A row each: on a collision the least distance says it is the impact.
+    VolDistanceMin = addRow(*v, QStringLiteral("Distance min"));
+    VolDistanceMax = addRow(*v, QStringLiteral("Distance max"));
     VolPeriode = addRow(*v, QStringLiteral("Période mesurée"));
     VolDemiGrandAxe = addRow(*v, QStringLiteral("Demi-grand axe mesuré"));
     VolTroisiemeLoi = addRow(*v, QStringLiteral("T²/a³ mesuré"));
@@ -140,7 +142,8 @@ void TBilanPage::showPrediction(const PredictionTexts& t) {
 
 void TBilanPage::showLastFlight(const LastFlightTexts& t) {
     VolEchantillons->setText(t.samples);
-    VolDistances->setText(t.distances);
+    VolDistanceMin->setText(t.minDistance);
+    VolDistanceMax->setText(t.maxDistance);
     VolPeriode->setText(t.period);
     VolDemiGrandAxe->setText(t.semiMajorAxis);
     VolTroisiemeLoi->setText(t.periodSquaredOverCube);

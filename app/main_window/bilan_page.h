@@ -37,7 +37,8 @@ public:
 
     QGroupBox* GroupBoxDernierVol = nullptr;  // "Dernier vol"
     QLabel* VolEchantillons = nullptr;
-    QLabel* VolDistances = nullptr;
+    QLabel* VolDistanceMin = nullptr;
+    QLabel* VolDistanceMax = nullptr;
     QLabel* VolPeriode = nullptr;
     QLabel* VolDemiGrandAxe = nullptr;
     QLabel* VolTroisiemeLoi = nullptr;

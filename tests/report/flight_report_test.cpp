@@ -81,7 +81,8 @@ TEST(FlightReport, LastFlightTexts) {
     FlightMeasures m = measureFlight(s, Mu, 6380e3, false);
     LastFlightTexts t = lastFlightTexts(m, s, Mu, 600, French);
     EXPECT_EQ(t.samples, "14");
-    EXPECT_EQ(t.distances, "7" + NB + "000 km / 7" + NB + "000 km");
+    EXPECT_EQ(t.minDistance, "7" + NB + "000 km");
+    EXPECT_EQ(t.maxDistance, "7" + NB + "000 km");
     EXPECT_EQ(t.period, "1" + NB + "200 s");
     EXPECT_EQ(t.semiMajorAxis, "7" + NB + "000 km");
     EXPECT_EQ(t.periodSquaredOverCube, "4,19825E-6 s²/km³");  // 1200^2 / 7000^3
@@ -108,6 +109,25 @@ TEST(FlightReport, LastFlightTexts) {
     EXPECT_EQ(lastFlightTexts(m, s, Mu, 600, French).impact, "Impact à t = 19" + NB + "232,5 s à 8" + NB + "123,46 m/s");
     m.impact = Impact{std::nullopt, 8123.456};
     EXPECT_EQ(lastFlightTexts(m, s, Mu, 600, C).impact, "Impact à t = " + Dash + " s à 8,123.46 m/s");
+}
+
+TEST(FlightReport, DistancesOfAFlightEndedByAnImpact) {
+    // The least distance of a collision is the surface, said to be the
+    // impact; the greatest is that of the samples before it.
+    FlightMeasures m;
+    m.distances = DistanceRange{6737.197e3, 50000e3};
+    EXPECT_EQ(lastFlightTexts(m, {}, Mu, 600, French).minDistance, "6" + NB + "737,2 km");
+    m.impact = Impact{19234.68, 10461.74, 6380e3};
+    const LastFlightTexts t = lastFlightTexts(m, {}, Mu, 600, French);
+    EXPECT_EQ(t.minDistance, "6" + NB + "380 km (impact)");
+    EXPECT_EQ(t.maxDistance, "50" + NB + "000 km");
+    EXPECT_EQ(t.impact, "Impact à t = 19" + NB + "234,7 s à 10" + NB + "461,7 m/s");
+    EXPECT_EQ(lastFlightTexts(m, {}, Mu, 600, C).minDistance, "6,380 km (impact)");
+    // A flight that starts inside has no sample before the impact.
+    m.distances.reset();
+    m.impact = Impact{0.0, 300, 0};
+    EXPECT_EQ(lastFlightTexts(m, {}, Mu, 600, C).minDistance, Dash);
+    EXPECT_EQ(lastFlightTexts(m, {}, Mu, 600, C).maxDistance, Dash);
 }
 
 TEST(FlightReport, FlightsTableAndClipboardText) {

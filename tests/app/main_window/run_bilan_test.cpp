@@ -114,6 +114,11 @@ TEST_F(RunBilanTest, SixthPageBetweenSpeedAndAbout) {
     launch();
     savePage(QStringLiteral("sun"));
     expectNothingClipped();
+    form->NumVox->setValue(0);  // a fall onto the Sun: its impact's distances
+    launch();
+    ASSERT_TRUE(page().VolDistanceMin->text().endsWith(QStringLiteral(" km (impact)")));
+    savePage(QStringLiteral("sun-impact"));
+    expectNothingClipped();
 }
 
 TEST_F(RunBilanTest, PredictionFollowsTheFields) {
@@ -178,9 +183,16 @@ TEST_F(RunBilanTest, LastFlightAfterACollision) {
     launch();  // the Earth defaults: a fall, struck at t = 19 400 s
     EXPECT_EQ(page().VolEchantillons->text(), QStringLiteral("98"));
     EXPECT_EQ(page().VolPeriode->text(), kDash);
-    const QString impact = page().VolImpact->text();
-    ASSERT_TRUE(impact.startsWith(QStringLiteral("Impact à t = 19") + groupSeparator() + "2")) << impact.toStdString();
-    EXPECT_TRUE(impact.endsWith(QStringLiteral(" m/s")));
+    // Where the fall meets the surface (19 234,69 s and 10 461,67 m/s in
+    // closed form), not the last sample 357 km above it.
+    const QString decimal = frenchLocale() ? QStringLiteral(",") : QStringLiteral(".");
+    EXPECT_EQ(page().VolImpact->text(), QStringLiteral("Impact à t = ") + grouped("19", "234") + decimal +
+                                            QStringLiteral("7 s à ") + grouped("10", "461") + decimal +
+                                            QStringLiteral("7 m/s"));
+    // The least distance is the surface, said to be the impact; the last
+    // sample, inside the body, counts for nothing.
+    EXPECT_EQ(page().VolDistanceMin->text(), grouped("6", "380") + QStringLiteral(" km (impact)"));
+    EXPECT_EQ(page().VolDistanceMax->text(), grouped("50", "000") + QStringLiteral(" km"));
     EXPECT_NE(page().VolEnergiesDebut[0]->text(), kDash);
     // The run itself is unchanged: the clock and the memo as always.
     EXPECT_EQ(form->NumLabTempsDeVol->text(), grouped("19", "400"));
