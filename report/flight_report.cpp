@@ -171,6 +171,7 @@ FlightRow flightRow(int number, const StartConditions& start, std::int32_t timeS
                     const FlightMeasures& measured, bool collision) {
     FlightRow r;
     r.number = number;
+    r.attractorMassKg = start.attractorMassKg;
     r.x0Km = start.xKm;
     r.y0Km = start.yKm;
     r.vx0 = static_cast<std::int32_t>(start.vx);
@@ -184,6 +185,9 @@ FlightRow flightRow(int number, const StartConditions& start, std::int32_t timeS
         r.plannedPeriod = foreseen.period;
     }
     r.measuredPeriod = finiteOrEmpty(measured.period);
+    if (measured.semiMajorAxis)
+        r.measuredSemiMajorAxisKm = finiteOrEmpty(
+            std::optional<long double>(static_cast<long double>(*measured.semiMajorAxis) / 1000));
     r.periodSquaredOverCube = finiteOrEmpty(measured.periodSquaredOverCube);
     if (measured.energyDrift) r.energyDriftPercent = finiteOrEmpty(std::optional<double>(*measured.energyDrift * 100));
     r.collision = collision;
@@ -191,12 +195,13 @@ FlightRow flightRow(int number, const StartConditions& start, std::int32_t timeS
 }
 
 QStringList flightTableHeader() {
-    return {QStringLiteral("Vol"),          QStringLiteral("X0 (km)"),
-            QStringLiteral("Y0 (km)"),      QStringLiteral("Vx0 (m/s)"),
-            QStringLiteral("Vy0 (m/s)"),    QStringLiteral("dt (s)"),
-            QStringLiteral("Positions"),    QStringLiteral("Trajectoire"),
-            QStringLiteral("a (km)"),       QStringLiteral("e"),
-            QStringLiteral("T prévue (s)"), QStringLiteral("T mesurée (s)"),
+    return {QStringLiteral("Vol"),            QStringLiteral("M (kg)"),
+            QStringLiteral("X0 (km)"),        QStringLiteral("Y0 (km)"),
+            QStringLiteral("Vx0 (m/s)"),      QStringLiteral("Vy0 (m/s)"),
+            QStringLiteral("dt (s)"),         QStringLiteral("Positions"),
+            QStringLiteral("Trajectoire"),    QStringLiteral("a prévu (km)"),
+            QStringLiteral("e"),              QStringLiteral("T prévue (s)"),
+            QStringLiteral("T mesurée (s)"),  QStringLiteral("a mesuré (km)"),
             QStringLiteral("T²/a³ (s²/km³)"), QStringLiteral("Dérive Em (%)"),
             QStringLiteral("Collision")};
 }
@@ -206,6 +211,7 @@ QStringList flightRowCells(const FlightRow& row, bool grouped, const NumberSepar
     const auto optional = [&](const std::optional<long double>& v) { return v ? number(*v) : kNotApplicable; };
     const QString kind = trajectoryText(row.kind);
     return {number(row.number),
+            number(row.attractorMassKg),
             number(row.x0Km),
             number(row.y0Km),
             number(row.vx0),
@@ -217,6 +223,7 @@ QStringList flightRowCells(const FlightRow& row, bool grouped, const NumberSepar
             optional(row.eccentricity),
             optional(row.plannedPeriod),
             optional(row.measuredPeriod),
+            optional(row.measuredSemiMajorAxisKm),
             optional(row.periodSquaredOverCube),
             optional(row.energyDriftPercent),
             QString::fromStdString(words::yesNo(row.collision))};

@@ -92,6 +92,7 @@ SampleEnergies sampleEnergies(const FlightSample& s, long double mu, long double
 // ---- The table of flights.
 struct FlightRow {
     int number = 0;                  // "Vol", from 1 since the last clearing
+    long double attractorMassKg = 0.0L;
     long double x0Km = 0.0L, y0Km = 0.0L;
     std::int32_t vx0 = 0, vy0 = 0;   // m/s
     std::int32_t timeStep = 0;       // s
@@ -101,19 +102,24 @@ struct FlightRow {
     std::optional<long double> eccentricity;
     std::optional<long double> plannedPeriod;     // s, foreseen
     std::optional<long double> measuredPeriod;    // s
-    std::optional<long double> periodSquaredOverCube;  // s^2/km^3, measured
+    std::optional<long double> measuredSemiMajorAxisKm;
+    std::optional<long double> periodSquaredOverCube;  // s^2/km^3, of the measured T and a
     std::optional<long double> energyDriftPercent;
     bool collision = false;
 };
 
-// The row of a run: the start conditions and the foreseen orbit, the
-// measures of its samples.
+// The row of a run: the attractor's mass, the start conditions and the
+// foreseen orbit, the measures of its samples.
 FlightRow flightRow(int number, const StartConditions& start, std::int32_t timeStep,
                     std::int32_t positions, const OrbitElements& foreseen,
                     const FlightMeasures& measured, bool collision);
 
-// "Vol", "X0 (km)", ... "Collision".
+// "Vol", "M (kg)", "X0 (km)", ... "Collision".
 QStringList flightTableHeader();
+// The columns that hold words ("Trajectoire", "Collision"); the others
+// hold numbers.
+inline constexpr int FlightKindColumn = 8;
+inline constexpr int FlightCollisionColumn = 16;
 
 // The cells of a row: numbers as G(v) rounded to 7 significant digits,
 // grouped (the window) or not (the clipboard); the dash where a value does

@@ -85,6 +85,11 @@ void TSatelliteForm::endFlightReport() {
 
     // A flight that returned no sample (a parameter error) is no flight.
     if (!samples.empty()) {
+        // The table compares flights around one body (the third law): a
+        // flight around another mass starts a new table, as a change of
+        // attractor does.
+        if (!r.flights.empty() && r.flights.back().attractorMassKg != r.start.attractorMassKg)
+            r.flights.clear();
         r.flights.push_back(flightRow(static_cast<int>(r.flights.size()) + 1, r.start, r.timeStep,
                                       r.positions, foreseen, measured, r.collided));
         FlightsForm->showFlights(r.flights);

@@ -21,7 +21,7 @@ namespace gravitaria {
 TFlightsForm::TFlightsForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Bilan des vols"));
     setFont(tahomaFont(11));
-    resize(900, 560);
+    resize(1000, 560);  // the table of flights whole, its 17 columns included
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -73,7 +73,7 @@ void TFlightsForm::showFlights(const std::vector<FlightRow>& rows) {
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             // Numbers line up on the right, words on the left.
-            const bool words = c == 7 || c == 14;
+            const bool words = c == FlightKindColumn || c == FlightCollisionColumn;
             item->setTextAlignment((words ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
             TableVols->setItem(r, c, item);
         }

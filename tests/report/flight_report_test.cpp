@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+#include "orbit_test_flights.h"
+
 namespace gravitaria {
 namespace {
 
@@ -146,31 +148,99 @@ TEST(FlightReport, FlightsTableAndClipboardText) {
     const FlightRow second = flightRow(2, orbit, 10, 1000, circle, circleMeasures, false);
 
     EXPECT_EQ(flightTableHeader().join("|"),
-              "Vol|X0 (km)|Y0 (km)|Vx0 (m/s)|Vy0 (m/s)|dt (s)|Positions|Trajectoire|a (km)|e|"
-              "T prévue (s)|T mesurée (s)|T²/a³ (s²/km³)|Dérive Em (%)|Collision");
+              "Vol|M (kg)|X0 (km)|Y0 (km)|Vx0 (m/s)|Vy0 (m/s)|dt (s)|Positions|Trajectoire|a prévu (km)|e|"
+              "T prévue (s)|T mesurée (s)|a mesuré (km)|T²/a³ (s²/km³)|Dérive Em (%)|Collision");
+    EXPECT_EQ(flightTableHeader()[FlightKindColumn], "Trajectoire");
+    EXPECT_EQ(flightTableHeader()[FlightCollisionColumn], "Collision");
     const QString text = flightTableText({first, second}, French);
     const QStringList lines = text.split('\n');
     ASSERT_EQ(lines.size(), 4);  // header, two flights, the empty rest after the last line feed
     EXPECT_EQ(lines[0], flightTableHeader().join('\t'));
-    EXPECT_EQ(lines[1], "1\t30000\t40000\t0\t0\t200\t100\tchute radiale\t25000\t1\t39260,09\t" + Dash +
-                            "\t" + Dash + "\t1,234568E-7\toui");
+    EXPECT_EQ(lines[1], "1\t6E24\t30000\t40000\t0\t0\t200\t100\tchute radiale\t25000\t1\t39260,09\t" +
+                            Dash + "\t" + Dash + "\t" + Dash + "\t1,234568E-7\toui");
     const QStringList cells = lines[2].split('\t');
-    ASSERT_EQ(cells.size(), 15);
+    ASSERT_EQ(cells.size(), 17);
     EXPECT_EQ(cells[0], "2");
-    EXPECT_EQ(cells[1], "7000");
-    EXPECT_EQ(cells[4], "7561");
-    EXPECT_EQ(cells[7], "cercle");  // 7561 m/s is within 0,2 m/s of the circular speed
-    EXPECT_EQ(cells[11], "5829,123");
-    EXPECT_EQ(cells[12], "9,864123E-5");
-    EXPECT_EQ(cells[13], "2E-6");   // below 0,0001: scientific
-    EXPECT_EQ(cells[14], "non");
+    EXPECT_EQ(cells[1], "6E24");
+    EXPECT_EQ(cells[2], "7000");
+    EXPECT_EQ(cells[5], "7561");
+    EXPECT_EQ(cells[8], "cercle");  // 7561 m/s is within 0,2 m/s of the circular speed
+    EXPECT_EQ(cells[12], "5829,123");
+    EXPECT_EQ(cells[13], Dash);     // no measured a was given
+    EXPECT_EQ(cells[14], "9,864123E-5");
+    EXPECT_EQ(cells[15], "2E-6");   // below 0,0001: scientific
+    EXPECT_EQ(cells[16], "non");
     EXPECT_TRUE(lines[3].isEmpty());
 
     // The window groups the same numbers; the C locale uses its own marks.
-    EXPECT_EQ(flightRowCells(first, true, French)[1], "30" + NB + "000");
-    EXPECT_EQ(flightRowCells(second, true, C)[11], "5,829.123");
-    EXPECT_EQ(flightTableText({second}, C).split('\n')[1].split('\t')[11], "5829.123");
+    EXPECT_EQ(flightRowCells(first, true, French)[2], "30" + NB + "000");
+    EXPECT_EQ(flightRowCells(second, true, C)[12], "5,829.123");
+    EXPECT_EQ(flightTableText({second}, C).split('\n')[1].split('\t')[12], "5829.123");
     EXPECT_EQ(flightTableText({}, C), flightTableHeader().join('\t') + "\n");
+}
+
+// The flights' table as a spreadsheet receives it carries what a check of
+// the third law needs: the attractor's mass and the measured a beside the
+// measured T, so T²/a³ follows from the row's own cells.
+TEST(FlightReport, FlightsTableHoldsTheThirdLawsNumbers) {
+    struct Case {
+        const char* what;
+        long double massKg;
+        double rKm, speedFactor, dt;
+        int positions;
+        double radiusKm;
+        const char* massCell;
+        bool measured;  // a period and a measured a
+    };
+    const Case cases[] = {
+        {"circle of 8000 km", EarthMass, 8000, 1.0, 8, 1000, 6380, "6E24", true},
+        {"ellipse from 10 000 km", EarthMass, 10000, 1.2, 40, 1000, 6380, "6E24", true},
+        {"circle around ten times the mass", 6e25L, 20000, 1.0, 20, 1000, 6380, "6E25", true},
+        {"the Earth around the Sun", 1.989e30L, 149600000, 1.0, 86400, 400, 696000, "1,989E30", true},
+        {"radial fall onto the Earth", EarthMass, 50000, 0.0, 200, 100, 6380, "6E24", false},
+    };
+    const int massColumn = static_cast<int>(flightTableHeader().indexOf("M (kg)"));
+    const int periodColumn = static_cast<int>(flightTableHeader().indexOf("T mesurée (s)"));
+    const int axisColumn = static_cast<int>(flightTableHeader().indexOf("a mesuré (km)"));
+    const int predictedAxisColumn = static_cast<int>(flightTableHeader().indexOf("a prévu (km)"));
+    const int lawColumn = static_cast<int>(flightTableHeader().indexOf("T²/a³ (s²/km³)"));
+    for (const Case& c : cases) {
+        const long double mu = 6.67e-11L * c.massKg;
+        const double r = c.rKm * 1000;
+        const double v = c.speedFactor * std::sqrt(static_cast<double>(mu) / r);
+        testing::IntegratedFlight f;
+        f.mass = c.massKg;
+        f.radius = c.radiusKm * 1000;
+        f.fly(r, 0, 0, v, c.dt, c.positions);
+        const StartConditions start{c.massKg, c.rKm, 0, 0, v};
+        const FlightMeasures measured = measureFlight(f.log.samples(), mu, f.radius, f.collided);
+        const FlightRow row = flightRow(1, start, static_cast<std::int32_t>(c.dt), c.positions,
+                                        orbitElements(start), measured, f.collided);
+        for (const NumberSeparators& seps : {French, C}) {
+            const QStringList cells = flightTableText({row}, seps).split('\n')[1].split('\t');
+            ASSERT_EQ(cells.size(), flightTableHeader().size()) << c.what;
+            const QString decimal = QString::fromStdString(seps.decimal);
+            EXPECT_EQ(cells[massColumn], QString(c.massCell).replace(",", decimal)) << c.what;
+            if (!c.measured) {
+                for (int col : {periodColumn, axisColumn, lawColumn}) EXPECT_EQ(cells[col], Dash) << c.what;
+                continue;
+            }
+            const auto read = [&](int col) {
+                bool ok = false;
+                const double value = QString(cells[col]).replace(decimal, ".").toDouble(&ok);
+                EXPECT_TRUE(ok) << c.what << ": " << cells[col].toStdString();
+                return value;
+            };
+            const double T = read(periodColumn), a = read(axisColumn);
+            // The spreadsheet's check: T²/a³ from the row's T and a is the
+            // row's T²/a³ (7 digits each), and 4π²/GM from its M.
+            EXPECT_NEAR(T * T / (a * a * a) / read(lawColumn), 1.0, 2e-6) << c.what;
+            const double G = 6.67e-11;
+            const double constant = 4 * M_PI * M_PI / (G * read(massColumn) / 1e9);
+            EXPECT_NEAR(read(lawColumn) / constant, 1.0, 2e-3) << c.what;
+            EXPECT_NEAR(a / read(predictedAxisColumn), 1.0, 1e-3) << c.what;
+        }
+    }
 }
 
 }  // namespace

@@ -227,10 +227,14 @@ TEST_F(RunBilanTest, FlightsTableOverThreeRunsUntilCleared) {
     launch();
     ASSERT_EQ(flights().TableVols->rowCount(), 3);
     EXPECT_EQ(flights().TableVols->item(2, 0)->text(), QStringLiteral("3"));
-    EXPECT_EQ(flights().TableVols->item(0, 7)->text(), QStringLiteral("chute radiale"));
-    EXPECT_EQ(flights().TableVols->item(0, 14)->text(), QStringLiteral("oui"));
-    EXPECT_EQ(flights().TableVols->item(1, 1)->text(), grouped("7", "000"));
-    EXPECT_EQ(flights().TableVols->item(1, 14)->text(), QStringLiteral("non"));
+    EXPECT_EQ(flights().TableVols->item(0, 1)->text(), QStringLiteral("6E24"));
+    EXPECT_EQ(flights().TableVols->item(0, 8)->text(), QStringLiteral("chute radiale"));
+    EXPECT_EQ(flights().TableVols->item(0, 16)->text(), QStringLiteral("oui"));
+    EXPECT_EQ(flights().TableVols->item(1, 2)->text(), grouped("7", "000"));
+    EXPECT_EQ(flights().TableVols->item(1, 16)->text(), QStringLiteral("non"));
+    // The circle's measured a (about 7000 km), beside its measured T.
+    EXPECT_TRUE(flights().TableVols->item(1, 13)->text().startsWith(grouped("6", "999"))) <<
+        flights().TableVols->item(1, 13)->text().toStdString();
     EXPECT_GT(flights().SeriesEm->Count(), 1000);
     flights().grab().save(QStringLiteral(GRAVITARIA_ARTIFACT_DIR "/bilan-des-vols-%1.png")
                               .arg(frenchLocale() ? QStringLiteral("fr") : QStringLiteral("c")));
@@ -239,13 +243,15 @@ TEST_F(RunBilanTest, FlightsTableOverThreeRunsUntilCleared) {
     flights().ButtonCopier->click();
     const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Vol\tX0 (km)\tY0 (km)\tVx0 (m/s)")));
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Vol\tM (kg)\tX0 (km)\tY0 (km)\tVx0 (m/s)")));
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral("Dérive Em (%)\tCollision")));
     const QStringList first = lines[1].split(QLatin1Char('\t'));
-    ASSERT_EQ(first.size(), 15);
-    EXPECT_EQ(first[1], QStringLiteral("30000"));  // no grouping in the copy
-    EXPECT_EQ(first[10], frenchLocale() ? QStringLiteral("39260,09") : QStringLiteral("39260.09"));
-    EXPECT_EQ(first[11], kDash);
+    ASSERT_EQ(first.size(), 17);
+    EXPECT_EQ(first[1], QStringLiteral("6E24"));
+    EXPECT_EQ(first[2], QStringLiteral("30000"));  // no grouping in the copy
+    EXPECT_EQ(first[11], frenchLocale() ? QStringLiteral("39260,09") : QStringLiteral("39260.09"));
+    EXPECT_EQ(first[12], kDash);
+    EXPECT_EQ(first[13], kDash);
     EXPECT_EQ(lines[3].split(QLatin1Char('\t'))[0], QStringLiteral("3"));
 
     // "E&ffacer", like the map's trail, empties the table; so does a preset.
@@ -258,6 +264,33 @@ TEST_F(RunBilanTest, FlightsTableOverThreeRunsUntilCleared) {
     EXPECT_EQ(flights().TableVols->item(0, 0)->text(), QStringLiteral("1"));
     form->attracteur->setItemIndex(2);
     EXPECT_EQ(flights().TableVols->rowCount(), 0);
+}
+
+// The table compares flights around one mass: a flight around another
+// starts a new table, numbered from 1 again.
+TEST_F(RunBilanTest, FlightsTableStartsAnewAroundAnotherMass) {
+    QTableWidget& table = *flights().TableVols;
+    launch();
+    launch();
+    ASSERT_EQ(table.rowCount(), 2);
+    form->NumMasseExp->setText(QStringLiteral("23"));
+    launch();
+    ASSERT_EQ(table.rowCount(), 1);
+    EXPECT_EQ(table.item(0, 0)->text(), QStringLiteral("1"));
+    EXPECT_EQ(table.item(0, 1)->text(), QStringLiteral("6E23"));
+    launch();
+    ASSERT_EQ(table.rowCount(), 2);
+    EXPECT_EQ(table.item(1, 1)->text(), QStringLiteral("6E23"));
+    // Back to the first mass: the table starts again too, and the copy
+    // holds the flights of one mass only.
+    form->NumMasseExp->setText(QStringLiteral("24"));
+    launch();
+    ASSERT_EQ(table.rowCount(), 1);
+    EXPECT_EQ(table.item(0, 1)->text(), QStringLiteral("6E24"));
+    flights().ButtonCopier->click();
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1\t6E24\t")));
 }
 
 TEST_F(RunBilanTest, FlightsWindowIsOneInstanceHiddenOnClose) {
