@@ -1,5 +1,7 @@
 #include "headless_flight.h"
 
+#include "positions_table.h"
+
 namespace gravitaria {
 
 HeadlessFlight::HeadlessFlight(NumberSeparators seps) : flight_(state_, *this, std::move(seps)) {
@@ -25,6 +27,14 @@ void HeadlessFlight::appendMemoLine(const std::string& line) { memo_.push_back(l
 void HeadlessFlight::showSample(const SampleRecord& rec) { clock_ = rec.clockText; }
 
 void HeadlessFlight::showCollision(const SampleRecord&) { collided_ = true; }
+
+std::span<const FlightSample> HeadlessFlight::memoSamples() const {
+    return gravitaria::memoSamples(state_.samples.samples(), collided_);
+}
+
+std::string HeadlessFlight::positionsText() const {
+    return positionsTableText(memoSamples(), flight_.separators());
+}
 
 // The start fields still hold the start position: back to it in km.
 void HeadlessFlight::endRun() {

@@ -2,6 +2,7 @@
 // A flight without a window: the memo is a list of lines, and nothing is
 // drawn or waited for. Runs the same FlightRun as the main window.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
     bool collided() const { return collided_; }
     const std::string& clockText() const { return clock_; }
     const OrbitState& state() const { return state_; }
+    // The samples the memo has a line for, and their positions table at
+    // full precision (positions_table.h) with the run's separators.
+    std::span<const FlightSample> memoSamples() const;
+    std::string positionsText() const;
 
 private:
     void beginRun() override;

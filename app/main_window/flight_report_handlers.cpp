@@ -21,6 +21,7 @@
 #include "method_comparison_panel.h"
 #include "orbit_elements.h"
 #include "parameter_rules.h"
+#include "positions_table.h"
 #include "flight_report_state.h"
 #include "main_window.h"
 #include "spin_edit.h"
@@ -95,6 +96,7 @@ void TSatelliteForm::endFlightReport() {
         FlightsForm->showFlights(r.flights);
     }
     FlightsForm->showEnergies(samples, foreseen.mu, r.satelliteMassKg);
+    FlightsForm->showPositions(memoSamples(samples, r.collided));
 
     const std::optional<double> period =
         measured.period ? measured.period
@@ -115,6 +117,7 @@ void TSatelliteForm::clearFlightReport() {
     r.sectors.clear();
     FlightsForm->showFlights(r.flights);
     FlightsForm->showEnergies({}, 0, 0);
+    FlightsForm->showPositions({});
     TabSheet6->showLastFlight(emptyLastFlightTexts());
     Chart1->Invalidate();
 }

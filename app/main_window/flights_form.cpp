@@ -14,6 +14,7 @@
 #include "error_report.h"
 #include "fonts.h"
 #include "locale_separators.h"
+#include "positions_table.h"
 #include "window_placement.h"
 
 namespace gravitaria {
@@ -51,8 +52,9 @@ TFlightsForm::TFlightsForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     ButtonCopier = new QPushButton(QStringLiteral("Copier le &tableau"), this);
+    ButtonCopierPositions = new QPushButton(QStringLiteral("Copier les p&ositions"), this);
     ButtonFermer = new QPushButton(QStringLiteral("&Fermer"), this);
-    for (QPushButton* b : {ButtonCopier, ButtonFermer}) {
+    for (QPushButton* b : {ButtonCopier, ButtonCopierPositions, ButtonFermer}) {
         b->setAutoDefault(true);
         buttons->addWidget(b);
     }
@@ -60,6 +62,8 @@ TFlightsForm::TFlightsForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     connect(ButtonCopier, &QPushButton::clicked, this,
             [this] { runHandler([this] { ButtonCopierClick(ButtonCopier); }); });
+    connect(ButtonCopierPositions, &QPushButton::clicked, this,
+            [this] { runHandler([this] { ButtonCopierPositionsClick(ButtonCopierPositions); }); });
     connect(ButtonFermer, &QPushButton::clicked, this,
             [this] { runHandler([this] { ButtonFermerClick(ButtonFermer); }); });
 }
@@ -100,6 +104,15 @@ void TFlightsForm::showEnergies(std::span<const FlightSample> samples, long doub
 
 void TFlightsForm::ButtonCopierClick(QObject* /*Sender*/) {
     QApplication::clipboard()->setText(flightTableText(rows_, systemSeparators()));
+}
+
+void TFlightsForm::showPositions(std::span<const FlightSample> samples) {
+    positions_.assign(samples.begin(), samples.end());
+}
+
+void TFlightsForm::ButtonCopierPositionsClick(QObject* /*Sender*/) {
+    QApplication::clipboard()->setText(
+        QString::fromStdString(positionsTableText(positions_, systemSeparators())));
 }
 
 void TFlightsForm::ButtonFermerClick(QObject* /*Sender*/) { hide(); }

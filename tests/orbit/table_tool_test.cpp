@@ -175,12 +175,17 @@ TEST(TableTool, MissingOrMalformedArgumentsGetTheUsage) {
         {"6e24", "6380", "30000", "40000", "0", "0", "200.5", "100"},   // spin fields are integers
         {"6e24", "6380", "30000", "", "0", "0", "200", "100"},
         {"6e24", "6380", "30000", "40000", "0", "0", "200", "3000000000"},
+        scenario("misplaced-positions"),                                // the option goes last
+        {"6e24", "6380", "30000", "40000", "0", "0", "200", "100", "--position"},
+        {"6e24", "6380", "30000", "40000", "0", "0", "200", "100", "--positions", "--positions"},
+        {"6e24", "6380", "30000", "40000", "0", "0", "200", "--positions"},
     };
     for (const auto& args : bad) {
         const Result r = runTool(args, FrenchEnv);
         EXPECT_EQ(r.exitCode, 2) << args.size();
         EXPECT_TRUE(r.out.empty());
-        EXPECT_EQ(r.err.rfind("utilisation : gravitaria-table MASSE RAYON X Y VX VY DT N", 0), 0u) << r.err;
+        EXPECT_EQ(r.err.rfind("utilisation : gravitaria-table MASSE RAYON X Y VX VY DT N [--positions]", 0), 0u)
+            << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
     }
 }
@@ -212,6 +217,59 @@ TEST(TableTool, ParameterErrorLineAndRaisedErrors) {
         EXPECT_EQ(r.err, std::string(c.message) + "\n");
         EXPECT_EQ(r.lines().size(), c.memoLines) << c.message;
     }
+}
+
+// --positions: the memo's samples at full precision instead of the memo,
+// row for row (the window's "Copier les positions" gives the same text).
+TEST(TableTool, PositionsInsteadOfTheMemo) {
+    const std::string header = "n\tt (s)\tx (km)\ty (km)\tvx (m/s)\tvy (m/s)\tr (km)\tv (m/s)";
+    struct Case {
+        const char* positions;
+        const char* memo;
+        std::size_t rows;
+    };
+    for (const Case& c : {Case{"earth-positions", "earth", 97}, Case{"circle-positions", nullptr, 1001}}) {
+        const Result fr = runTool(scenario(c.positions), FrenchEnv);
+        ASSERT_EQ(fr.exitCode, 0) << c.positions << ": " << fr.err;
+        EXPECT_TRUE(fr.err.empty());
+        const auto lines = fr.lines();
+        ASSERT_EQ(lines.size(), 1 + c.rows) << c.positions;
+        EXPECT_EQ(lines[0], header);
+        EXPECT_EQ(lines.back().rfind(std::to_string(c.rows - 1) + "\t", 0), 0u) << lines.back();
+        // The C locale: the same digits with a decimal point; neither has a
+        // group separator.
+        const Result inC = runTool(scenario(c.positions), CEnv);
+        ASSERT_EQ(inC.exitCode, 0);
+        std::string frenchAsC = fr.out;
+        std::replace(frenchAsC.begin(), frenchAsC.end(), ',', '.');
+        EXPECT_EQ(inC.out, frenchAsC) << c.positions;
+        EXPECT_EQ(fr.out.find("\u202F"), std::string::npos);
+        if (c.memo == nullptr) continue;
+        // The memo's samples, numbered alike.
+        const auto memo = runTool(scenario(c.memo), FrenchEnv).lines();
+        ASSERT_EQ(memo.size(), 11 + c.rows);
+        for (std::size_t k = 0; k < c.rows; ++k)
+            EXPECT_EQ(lines[1 + k].substr(0, lines[1 + k].find('\t')),
+                      memo[11 + k].substr(0, memo[11 + k].find('\t')));
+        EXPECT_EQ(lines[1], "0\t0\t30000\t40000\t0\t0\t50000\t0");
+        // The last sample before the collision, 6737,2 km from the centre
+        // (" 6737" in the memo), falling at 10 138,9 m/s.
+        EXPECT_EQ(lines.back().rfind("96\t19200\t", 0), 0u) << lines.back();
+        EXPECT_NE(lines.back().find("\t6737,197"), std::string::npos) << lines.back();
+        EXPECT_NE(lines.back().find("\t10138,86"), std::string::npos) << lines.back();
+    }
+
+    // A parameter error: the header alone, its French line on the error
+    // output, the run finished.
+    const Result zero = runTool(scenario("zero-time-step-positions"), FrenchEnv);
+    EXPECT_EQ(zero.exitCode, 0);
+    EXPECT_EQ(zero.out, header + "\n");
+    EXPECT_EQ(zero.err, "Le nombre de valeurs retournées doit être plus grand que zéro.\n");
+    // An error raised by the run: the positions recorded until then.
+    const Result centre = runTool(scenario("centre-without-radius-positions"), CEnv);
+    EXPECT_EQ(centre.exitCode, 1);
+    EXPECT_EQ(centre.out, header + "\n0\t0\t0\t0\t0\t0\t0\t0\n");
+    EXPECT_EQ(centre.err, "Division par zéro en virgule flottante\n");
 }
 
 }  // namespace

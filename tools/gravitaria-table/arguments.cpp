@@ -33,7 +33,8 @@ std::optional<std::int32_t> parseInteger(std::string_view text) {
 }
 
 std::optional<Arguments> parseArguments(int argc, const char* const* argv) {
-    if (argc != 8) return std::nullopt;
+    const bool positions = argc == 9 && std::string_view(argv[8]) == PositionsOption;
+    if (argc != 8 && !positions) return std::nullopt;
     const auto mass = parseReal(argv[0]);
     const auto radius = parseInteger(argv[1]);
     const auto x = parseReal(argv[2]);
@@ -52,6 +53,7 @@ std::optional<Arguments> parseArguments(int argc, const char* const* argv) {
     a.inputs.startVy = *vy;
     a.inputs.timeStep = *dt;
     a.inputs.numberOfPoints = *n;
+    a.positions = positions;
     return a;
 }
 

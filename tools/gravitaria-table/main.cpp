@@ -1,9 +1,12 @@
-// gravitaria-table MASS RADIUS X Y VX VY DT N
+// gravitaria-table MASS RADIUS X Y VX VY DT N [--positions]
 // Runs one flight without a window and prints the table the memo would
-// hold, one line per memo line, with the separators of the user's locale.
-// Output is UTF-8 with LF line ends on every system.
+// hold, one line per memo line, with the separators of the user's locale;
+// with --positions, the same samples at full precision instead
+// (positions_table.h), the memo's parameter error line going to the error
+// output. Output is UTF-8 with LF line ends on every system.
 // Exit 0 for a finished run (collision or parameter error line included),
 // 1 for an error raised by the run, 2 for missing or malformed arguments.
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -19,11 +22,16 @@
 
 namespace {
 
-void printMemo(const gravitaria::HeadlessFlight& flight) {
+// The memo, or with --positions the positions table, on the output.
+void printTable(const gravitaria::HeadlessFlight& flight, bool positions) {
     std::string out;
-    for (const std::string& line : flight.memoLines()) {
-        out += line;
-        out += '\n';
+    if (positions) {
+        out = flight.positionsText();
+    } else {
+        for (const std::string& line : flight.memoLines()) {
+            out += line;
+            out += '\n';
+        }
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
     std::fflush(stdout);
@@ -46,13 +54,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     HeadlessFlight flight(systemSeparators());
+    std::uint8_t code = 0;
     try {
-        flight.run(args->massKg, args->startXKm, args->startYKm, args->inputs);
+        code = flight.run(args->massKg, args->startXKm, args->startYKm, args->inputs);
     } catch (const std::exception& e) {  // the run's errors carry their French message
-        printMemo(flight);
+        printTable(flight, args->positions);
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    printMemo(flight);
+    printTable(flight, args->positions);
+    // The positions table has no room for the memo's parameter error line.
+    if (args->positions) {
+        if (const auto line = parameterErrorLine(code)) std::fprintf(stderr, "%s\n", line->c_str());
+    }
     return 0;
 }

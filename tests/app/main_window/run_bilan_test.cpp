@@ -2,6 +2,7 @@
 // and "A propos", its prediction following the fields, the last flight's
 // measures after a run, the window "Bilan des vols" with its table, copy
 // and energies, and the swept areas on the map only when asked for.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -9,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
@@ -291,6 +293,84 @@ TEST_F(RunBilanTest, FlightsTableStartsAnewAroundAnotherMass) {
     const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1\t6E24\t")));
+}
+
+// "Copier les p&ositions": the last flight's samples as the memo lists
+// them, at full precision, the very text the table tool writes with
+// --positions for the same flight.
+TEST_F(RunBilanTest, PositionsCopyIsTheTableToolsText) {
+    struct Case {
+        const char* what;
+        bool circle;
+        QStringList toolArguments;
+        int rows;
+    };
+    const Case cases[] = {
+        {"Earth defaults: no row for the collision's sample", false,
+         {"6e24", "6380", "30000", "40000", "0", "0", "200", "100"}, 97},
+        {"circle of 7000 km", true, {"6e24", "6380", "7000", "0", "0", "7561", "10", "1000"}, 1001},
+    };
+    for (const Case& c : cases) {
+        if (c.circle) setCircularOrbit();
+        launch();
+        QApplication::clipboard()->clear();
+        flights().ButtonCopierPositions->click();
+        const QString copied = QApplication::clipboard()->text();
+        const QStringList lines = copied.split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 1 + c.rows + 1) << c.what;  // the empty rest after the last line feed
+        EXPECT_EQ(lines[0], QStringLiteral("n\tt (s)\tx (km)\ty (km)\tvx (m/s)\tvy (m/s)\tr (km)\tv (m/s)"));
+        // Row for row the memo's samples.
+        const QStringList memo = memoLines();
+        ASSERT_EQ(memo.size(), 11 + c.rows) << c.what;
+        for (int k = 0; k < c.rows; ++k)
+            ASSERT_EQ(lines[1 + k].section(QLatin1Char('\t'), 0, 0),
+                      memo[11 + k].section(QLatin1Char('\t'), 0, 0))
+                << c.what << " row " << k;
+        // The locale's decimal separator, and no group separator.
+        EXPECT_FALSE(copied.contains(frenchLocale() ? QLatin1Char('.') : QLatin1Char(','))) << c.what;
+        EXPECT_FALSE(copied.contains(QChar(0x202F))) << c.what;
+
+        QProcess tool;
+        tool.start(QStringLiteral(GRAVITARIA_TABLE_TOOL), c.toolArguments + QStringList{"--positions"});
+        ASSERT_TRUE(tool.waitForFinished(30000)) << c.what;
+        EXPECT_EQ(tool.exitCode(), 0) << c.what;
+        EXPECT_EQ(QString::fromUtf8(tool.readAllStandardOutput()), copied) << c.what;
+    }
+    // "E&ffacer": no flight, the titles alone.
+    form->ButtonEffacer->click();
+    flights().ButtonCopierPositions->click();
+    EXPECT_EQ(QApplication::clipboard()->text().count(QLatin1Char('\n')), 1);
+}
+
+// The button as a keyboard and a screen reader reach it.
+TEST_F(RunBilanTest, PositionsButtonByKeyboard) {
+    QPushButton& button = *flights().ButtonCopierPositions;
+    EXPECT_EQ(button.text(), QStringLiteral("Copier les p&ositions"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Copier les positions"));
+
+    launch();
+    form->TabSheet6->ButtonBilanVols->click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&flights()));
+    // Alt+O copies the positions (a mnemonic clicks once the button has
+    // shown itself pressed).
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&flights(), Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::clipboard()->text().isEmpty(); }, 2000));
+    EXPECT_EQ(QApplication::clipboard()->text().count(QLatin1Char('\n')), 1 + 97);
+    // Tab reaches it from "Copier le tableau", and it shows its focus.
+    const QImage unfocused = button.grab().toImage();
+    flights().ButtonCopier->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(flights().ButtonCopier, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &button);
+    EXPECT_NE(button.grab().toImage(), unfocused);
+    flights().grab().save(QStringLiteral(GRAVITARIA_ARTIFACT_DIR "/bilan-des-vols-focus-%1.png")
+                              .arg(frenchLocale() ? QStringLiteral("fr") : QStringLiteral("c")));
+    // Space on the focused button copies as well.
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&button, Qt::Key_Space);
+    EXPECT_EQ(QApplication::clipboard()->text().count(QLatin1Char('\n')), 1 + 97);
 }
 
 TEST_F(RunBilanTest, FlightsWindowIsOneInstanceHiddenOnClose) {
