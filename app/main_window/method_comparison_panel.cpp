@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdlib>
 
 #include "chart.h"
@@ -115,10 +116,17 @@ void TMethodComparisonPanel::bindLine(QCheckBox* box, TLineSeries* line) {
     connect(box, &QCheckBox::toggled, this, [line](bool on) { line->SetActive(on); });
 }
 
+void TMethodComparisonPanel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    fitTable();
+}
+
 void TMethodComparisonPanel::fitTable() {
     Table->resizeColumnsToContents();
     Table->resizeRowsToContents();
-    int height = Table->horizontalHeader()->height() + 2 * Table->frameWidth();
+    // The header's own size: its height is not laid out before it is shown.
+    const QHeaderView* header = Table->horizontalHeader();
+    int height = std::max(header->height(), header->sizeHint().height()) + 2 * Table->frameWidth();
     for (int r = 0; r < Table->rowCount(); ++r) height += Table->rowHeight(r);
     if (Table->horizontalScrollBar()->isVisible()) height += Table->horizontalScrollBar()->height();
     Table->setFixedHeight(height);

@@ -37,6 +37,11 @@ public:
     // The comparison shown, if any.
     const std::optional<MethodComparison>& comparison() const { return comparison_; }
 
+protected:
+    // The table's height again once the header has its shown size (its
+    // two-line captions are measured when the window is first shown).
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showComparison();
     // Columns to their contents, the height to the header and four rows.

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "chart_setup.h"
+#include "flights_form.h"
 #include "locale_separators.h"
 #include "comparison_texts.h"
 #include "method_comparison_panel.h"
@@ -82,6 +83,26 @@ TEST_F(ComparisonPanelTest, LayoutTexts) {
     for (int r = 0; r < rows.size(); ++r) EXPECT_EQ(panel->Table->item(r, 0)->text(), rows[r]);
     EXPECT_TRUE(panel->Summary->text().isEmpty());
     EXPECT_EQ(form->EulerLine->Count(), 0);
+}
+
+TEST_F(ComparisonPanelTest, EveryRowShowsInTheFlightsWindowAtItsFirstSize) {
+    // The panel inside "Bilan des vols", the window at the size it opens
+    // with: the four rows whole, before a comparison and after one.
+    TMethodComparisonPanel& shown = *form->MethodComparison;
+    const auto expectRowsWhole = [&](const char* when) {
+        const QTableWidget& t = *shown.Table;
+        for (int r = 0; r < t.rowCount(); ++r) {
+            EXPECT_LE(t.rowViewportPosition(r) + t.rowHeight(r), t.viewport()->height())
+                << when << ": row " << r << " cut";
+        }
+    };
+    form->FlightsForm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->FlightsForm));
+    expectRowsWhole("before");
+    QTest::mouseClick(shown.ButtonComparer, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    expectRowsWhole("after");
+    form->FlightsForm->hide();
 }
 
 TEST_F(ComparisonPanelTest, CompareFillsTableSentenceAndLines) {
