@@ -136,6 +136,7 @@ LastFlightTexts lastFlightTexts(const FlightMeasures& m, std::span<const FlightS
         t.minDistance = m.impact ? kmText(m.impact->distance, seps) + QStringLiteral(" (impact)")
                                  : kmText(m.distances->min, seps);
         t.maxDistance = kmText(m.distances->max, seps);
+        t.minIsImpact = m.impact.has_value();
     }
     t.period = orDash(m.period, [&](double s) { return secondsText(s, seps); });
     t.semiMajorAxis = orDash(m.semiMajorAxis, [&](double a) { return kmText(a, seps); });

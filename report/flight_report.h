@@ -58,6 +58,7 @@ struct LastFlightTexts {
     QString samples;           // "Échantillons"
     QString minDistance;       // "Distance min": on a collision the radius, "(impact)"
     QString maxDistance;       // "Distance max"
+    bool minIsImpact = false;  // the least distance is the surface, where the flight struck
     QString period;            // "Période mesurée"
     QString semiMajorAxis;     // "Demi-grand axe mesuré"
     QString periodSquaredOverCube;  // "T²/a³ mesuré"

@@ -77,9 +77,8 @@ TBilanPage::TBilanPage(QWidget* parent) : QWidget(parent) {
     GroupBoxDernierVol = new QGroupBox(QStringLiteral("Dernier vol"));
     QGridLayout* v = compactGrid(GroupBoxDernierVol);
     VolEchantillons = addRow(*v, QStringLiteral("Échantillons"));
-    // A row each: on a collision the least distance says it is the impact.
-    VolDistanceMin = addRow(*v, QStringLiteral("Distance min"));
-    VolDistanceMax = addRow(*v, QStringLiteral("Distance max"));
+    // One row: the page has no room for another.
+    VolDistances = addRow(*v, QStringLiteral("Distance min / max"));
     VolPeriode = addRow(*v, QStringLiteral("Période mesurée"));
     VolDemiGrandAxe = addRow(*v, QStringLiteral("Demi-grand axe mesuré"));
     VolTroisiemeLoi = addRow(*v, QStringLiteral("T²/a³ mesuré"));
@@ -142,8 +141,13 @@ void TBilanPage::showPrediction(const PredictionTexts& t) {
 
 void TBilanPage::showLastFlight(const LastFlightTexts& t) {
     VolEchantillons->setText(t.samples);
-    VolDistanceMin->setText(t.minDistance);
-    VolDistanceMax->setText(t.maxDistance);
+    // On a collision the least distance is the surface: the row says
+    // "impact" (the line under the energies gives its time and speed), so
+    // that the Sun's distances fit the row too.
+    const QString least = t.minIsImpact ? QStringLiteral("impact") : t.minDistance;
+    VolDistances->setText(t.minDistance == kNotApplicable && t.maxDistance == kNotApplicable
+                              ? kNotApplicable
+                              : least + QStringLiteral(" / ") + t.maxDistance);
     VolPeriode->setText(t.period);
     VolDemiGrandAxe->setText(t.semiMajorAxis);
     VolTroisiemeLoi->setText(t.periodSquaredOverCube);

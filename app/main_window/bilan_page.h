@@ -37,8 +37,7 @@ public:
 
     QGroupBox* GroupBoxDernierVol = nullptr;  // "Dernier vol"
     QLabel* VolEchantillons = nullptr;
-    QLabel* VolDistanceMin = nullptr;
-    QLabel* VolDistanceMax = nullptr;
+    QLabel* VolDistances = nullptr;          // "Distance min / max"
     QLabel* VolPeriode = nullptr;
     QLabel* VolDemiGrandAxe = nullptr;
     QLabel* VolTroisiemeLoi = nullptr;

@@ -119,9 +119,11 @@ TEST(FlightReport, DistancesOfAFlightEndedByAnImpact) {
     FlightMeasures m;
     m.distances = DistanceRange{6737.197e3, 50000e3};
     EXPECT_EQ(lastFlightTexts(m, {}, Mu, 600, French).minDistance, "6" + NB + "737,2 km");
+    EXPECT_FALSE(lastFlightTexts(m, {}, Mu, 600, French).minIsImpact);
     m.impact = Impact{19234.68, 10461.74, 6380e3};
     const LastFlightTexts t = lastFlightTexts(m, {}, Mu, 600, French);
     EXPECT_EQ(t.minDistance, "6" + NB + "380 km (impact)");
+    EXPECT_TRUE(t.minIsImpact);
     EXPECT_EQ(t.maxDistance, "50" + NB + "000 km");
     EXPECT_EQ(t.impact, "Impact à t = 19" + NB + "234,7 s à 10" + NB + "461,7 m/s");
     EXPECT_EQ(lastFlightTexts(m, {}, Mu, 600, C).minDistance, "6,380 km (impact)");

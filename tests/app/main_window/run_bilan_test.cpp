@@ -67,7 +67,11 @@ protected:
             EXPECT_TRUE(pageRect.contains(r)) << w->metaObject()->className() << " "
                                               << (qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text().toStdString() : std::string());
             if (auto* l = qobject_cast<QLabel*>(w)) {
-                EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+                // A label that wraps shows its text on as many lines as its height holds.
+                if (l->wordWrap())
+                    EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->text().toStdString();
+                else
+                    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
             }
         }
     }
@@ -118,7 +122,7 @@ TEST_F(RunBilanTest, SixthPageBetweenSpeedAndAbout) {
     expectNothingClipped();
     form->NumVox->setValue(0);  // a fall onto the Sun: its impact's distances
     launch();
-    ASSERT_TRUE(page().VolDistanceMin->text().endsWith(QStringLiteral(" km (impact)")));
+    ASSERT_TRUE(page().VolDistances->text().startsWith(QStringLiteral("impact / ")));
     savePage(QStringLiteral("sun-impact"));
     expectNothingClipped();
 }
@@ -193,8 +197,7 @@ TEST_F(RunBilanTest, LastFlightAfterACollision) {
                                             QStringLiteral("7 m/s"));
     // The least distance is the surface, said to be the impact; the last
     // sample, inside the body, counts for nothing.
-    EXPECT_EQ(page().VolDistanceMin->text(), grouped("6", "380") + QStringLiteral(" km (impact)"));
-    EXPECT_EQ(page().VolDistanceMax->text(), grouped("50", "000") + QStringLiteral(" km"));
+    EXPECT_EQ(page().VolDistances->text(), QStringLiteral("impact / ") + grouped("50", "000") + QStringLiteral(" km"));
     EXPECT_NE(page().VolEnergiesDebut[0]->text(), kDash);
     // The run itself is unchanged: the clock and the memo as always.
     EXPECT_EQ(form->NumLabTempsDeVol->text(), grouped("19", "400"));
