@@ -367,6 +367,13 @@ protected:
         return true;
     }
 
+    // Presses `keys` in `window`, waits `ms`, then grabs it as `picture`.
+    QImage pressThenGrab(const QString& window, const QString& keys, int ms, const QString& picture) {
+        focusAndPress(window, keys);
+        QThread::msleep(ms);
+        return grab(window, picture);
+    }
+
     // Client pixels, from the window's layout: the map, the start fields'
     // box, "Zoom +", the notebook's "Système" tab and the items "Soleil"
     // and "Autre" of the attractor's radio group on that page.
@@ -402,9 +409,7 @@ TEST_F(MainWindowUnderX, ADecimalInAnIntegerFieldIsRefusedAndStartsNoFlight) {
     const QImage restored = grab(main, QStringLiteral("decimal-restored"));
     EXPECT_EQ(changedPixels(before, restored, kMap), 0) << "the start is not as before";
     // Enter now flies from that start: the trajectory appears.
-    focusAndPress(main, QStringLiteral("Return"));
-    QThread::msleep(4000);
-    const QImage flown = grab(main, QStringLiteral("decimal-flown"));
+    const QImage flown = pressThenGrab(main, QStringLiteral("Return"), 4000, QStringLiteral("decimal-flown"));
     EXPECT_GT(changedPixels(before, flown, kMap), 120) << "no flight from the restored start";
     expectCleanEnd(main);
 }
@@ -424,12 +429,8 @@ TEST_F(MainWindowUnderX, SunThenOtherFliesFromWhatTheFieldsShow) {
     // flight, drawn at the same place.
     click(main, kNumXCentre.x(), kNumXCentre.y());
     QThread::msleep(200);
-    focusAndPress(main, QStringLiteral("Return"));
-    QThread::msleep(3000);
-    const QImage first = grab(main, QStringLiteral("sun-other-first"));
-    focusAndPress(main, QStringLiteral("Return"));
-    QThread::msleep(3000);
-    const QImage second = grab(main, QStringLiteral("sun-other-second"));
+    const QImage first = pressThenGrab(main, QStringLiteral("Return"), 3000, QStringLiteral("sun-other-first"));
+    const QImage second = pressThenGrab(main, QStringLiteral("Return"), 3000, QStringLiteral("sun-other-second"));
     EXPECT_EQ(changedPixels(first, second, kMap), 0) << "the second flight went elsewhere";
     expectCleanEnd(main);
 }
