@@ -1,5 +1,7 @@
 #include "wiki_form.h"
 
+#include <QShortcut>
+
 #include "click_label.h"
 #include "error_report.h"
 #include "fonts.h"
@@ -19,6 +21,9 @@ TWikiForm::TWikiForm(QWidget* parent) : QWidget(parent) {
     // The window sizes itself to the picture.
     setFixedSize(Image1->size());
     connect(Image1, &TClickLabel::clicked, this, [this] { runHandler([this] { Image1Click(Image1); }); });
+    // Escape hides the window, as a click on the picture does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { runHandler([this] { Image1Click(Image1); }); });
 }
 
 void TWikiForm::Image1Click(QObject* /*Sender*/) { hide(); }

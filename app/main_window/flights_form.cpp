@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -23,6 +24,9 @@ TFlightsForm::TFlightsForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Bilan des vols"));
     setFont(tahomaFont(11));
     resize(1000, 560);  // the table of flights whole, its 17 columns included
+    // Escape closes the window, as its "Fermer" does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -35,6 +39,9 @@ TFlightsForm::TFlightsForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     TableVols->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TableVols->setSelectionBehavior(QAbstractItemView::SelectRows);
     TableVols->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Tab goes on to the next control instead of from cell to cell.
+    TableVols->setTabKeyNavigation(false);
+    TableVols->setAccessibleName(windowTitle());
     layout->addWidget(TableVols, 2);
 
     Panels = new QVBoxLayout;

@@ -49,6 +49,7 @@ TSatelliteForm::TSatelliteForm(QWidget* parent) : QWidget(parent) {
     bindEvents();
     followFields();
     buildTabOrder();
+    nameControls();
     setMinimumSize(kMinOuterWidth - kFrameWidth, kMinOuterHeight - kFrameHeight);
     setMaximumSize(kMaxOuterWidth - kFrameWidth, kMaxOuterHeight - kFrameHeight);
     runHandler([this] { FormCreate(this); });
@@ -222,6 +223,9 @@ void TSatelliteForm::fermeture(QObject* /*Sender*/, TCloseAction& /*Action*/) {
 
 void TSatelliteForm::CheckBoxMemoClick(QObject* /*Sender*/) {
     switchMemo(*CheckBoxMemo, *Chart1, *Memo1);
+    // The memo covers the notebook: its pages take no focus meanwhile, so
+    // that nothing unseen is typed into.
+    PageControl1->setEnabled(!CheckBoxMemo->isChecked());
 }
 
 void TSatelliteForm::ButtonQuitterClick(QObject* /*Sender*/) { quitProgram(); }

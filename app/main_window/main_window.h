@@ -310,6 +310,8 @@ private:
     void createAboutPage();
     void createBilanPage();
     void buildTabOrder();
+    // Accessible names: caption labels as buddies, names for the others.
+    void nameControls();
     // Event bindings and the resizing rules (main_window.cpp).
     void bindEvents();
     void placeChildren();

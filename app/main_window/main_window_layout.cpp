@@ -433,6 +433,25 @@ void TSatelliteForm::createAboutPage() {
     Button1 = button(TabSheet5, QStringLiteral("Version"), 248, 360, 65, 25);
 }
 
+void TSatelliteForm::nameControls() {
+    // Each input is named from the caption a sighted user reads beside it:
+    // the label is its buddy, which assistive technology reads as its name.
+    const std::pair<QLabel*, QWidget*> captions[] = {
+        {Label2, NumX},   {Label3, NumY},   {Label4, NumVox},           {Label5, NumVoy},
+        {Label6, NumMasseMantisse},         {Label7, NumRayon},         {Label12, NumDt},
+        {Label13, NumNombrePoints},
+    };
+    for (const auto& [label, field] : captions) label->setBuddy(field);
+    // The others have no caption of their own, or one that another field
+    // shares ("Masse (kg)" for the satellite).
+    NumMasseExp->setAccessibleName(NumMasseExp->CaptionText());
+    NumVide->setAccessibleName(NumVide->CaptionText());
+    TrackTemporisation->setAccessibleName(QStringLiteral("Temporisation (ms)"));
+    Memo1->setAccessibleName(QStringLiteral("Tableau des positions"));
+    ZoomPlus->setAccessibleName(QStringLiteral("Zoom +"));
+    ZoomMoins->setAccessibleName(QStringLiteral("Zoom \u2212"));
+}
+
 void TSatelliteForm::buildTabOrder() {
     // Conditions (0), PageControl1 (1) with each page's controls, Actions
     // (2), GroupBox5 (3, nothing to focus), Memo1 (4), Chart1 (5).

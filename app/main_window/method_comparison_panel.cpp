@@ -78,6 +78,7 @@ TMethodComparisonPanel::TMethodComparisonPanel(TSatelliteForm& form, QWidget* pa
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionMode(QAbstractItemView::NoSelection);
     Table->setFocusPolicy(Qt::NoFocus);
+    Table->setAccessibleName(QStringLiteral("Comparaison des méthodes"));
     Table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Table->setWordWrap(false);
     for (ComparedMethod m : ComparedMethods) {

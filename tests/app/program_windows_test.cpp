@@ -19,6 +19,7 @@
 #include "click_label.h"
 #include "error_report.h"
 #include "navigation.h"
+#include "spin_edit.h"
 #include "window_commands.h"
 #include "program_test_support.h"
 #include "main_window.h"
@@ -302,6 +303,13 @@ TEST_F(ProgramWindowsTest, PlanetesShowsTheExtractWindowAndAClickOnItsPictureHid
     WikiForm->close();
     EXPECT_FALSE(WikiForm->isVisible());
     EXPECT_EQ(visibleSet(), std::make_pair(true, true));
+    // So does Escape, for a user without a mouse.
+    click(SatelliteForm->ButtonWiki);
+    WikiForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WikiForm));
+    QTest::keyClick(WikiForm, Qt::Key_Escape);
+    EXPECT_FALSE(WikiForm->isVisible());
+    EXPECT_EQ(visibleSet(), std::make_pair(true, true));
 }
 
 TEST_F(ProgramWindowsTest, InformationMessages) {
@@ -350,6 +358,21 @@ TEST_F(ProgramWindowsTest, MemoSwitchSwapsTheMapAndTheMemoWhichKeepsItsText) {
     EXPECT_FALSE(SatelliteForm->Memo1->isVisible());
     EXPECT_EQ(SatelliteForm->Memo1->height(), 433);
     EXPECT_EQ(SatelliteForm->Memo1->toPlainText(), QStringLiteral("t\tx\ty"));
+
+    // While the memo covers the notebook, nothing under it takes the focus:
+    // Tab never reaches a page's field.
+    SatelliteForm->CheckBoxMemo->click();
+    SatelliteForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(SatelliteForm));
+    SatelliteForm->NumX->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_FALSE(SatelliteForm->PageControl1->isAncestorOf(QApplication::focusWidget()))
+            << "Tab " << i << " reached the hidden notebook";
+        ASSERT_NE(QApplication::focusWidget(), SatelliteForm->PageControl1);
+    }
+    SatelliteForm->CheckBoxMemo->click();
+    EXPECT_TRUE(SatelliteForm->PageControl1->isEnabled());
 
     // Clearing the map unticks the box, and so brings the map back.
     SatelliteForm->CheckBoxMemo->click();

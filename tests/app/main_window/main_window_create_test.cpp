@@ -1,9 +1,11 @@
 // The main window right after creation: the Earth scenario applied by
 // FormCreate, the layout values of the controls, their looks and order.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <algorithm>
@@ -60,6 +62,43 @@ TEST_F(SatelliteFormTest, CreationAppliesTheEarthScenario) {
     EXPECT_FALSE(f.CheckImpact->isChecked());
     EXPECT_FALSE(f.CheckBoxMemo->isChecked());
     EXPECT_TRUE(platform.boxes.empty());
+}
+
+TEST_F(SatelliteFormTest, EveryInputHasANameOfItsOwnFromItsCaption) {
+    showForm();
+    struct Named {
+        QWidget* input;
+        const char* name;
+    };
+    const Named named[] = {
+        {form->NumX, "X initial en km"},
+        {form->NumY, "Y initial en km"},
+        {form->NumVox, "Vitesse initiale Vox (m/s)"},
+        {form->NumVoy, "Vitesse initiale Voy (m/s)"},
+        {form->NumMasseMantisse, "Masse (kg)"},
+        {form->NumMasseExp, "Puissance de dix de la masse (kg)"},
+        {form->NumRayon, "Rayon (km)"},
+        {form->NumVide, "Masse du satellite (kg)"},
+        {form->NumDt, "Durée dt entre deux positions successives (s)"},
+        {form->NumNombrePoints, "Nombre de positions calculées [100 .. 1000]"},
+        {form->TrackTemporisation, "Temporisation (ms)"},
+        {form->Memo1, "Tableau des positions"},
+        {form->ZoomPlus, "Zoom +"},
+        {form->ZoomMoins, "Zoom \u2212"},
+    };
+    QSet<QString> names;
+    for (const Named& n : named) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(n.input);
+        ASSERT_NE(a, nullptr);
+        const QString name = a->text(QAccessible::Name).simplified();
+        EXPECT_EQ(name, QString::fromUtf8(n.name));
+        EXPECT_FALSE(names.contains(name)) << name.toStdString() << " names two inputs";
+        names.insert(name);
+    }
+    // A caption that follows the unit names its field with it.
+    form->attracteur->setItemIndex(1);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->NumX)->text(QAccessible::Name).simplified(),
+              QStringLiteral("X initial en Millions de km"));
 }
 
 TEST_F(SatelliteFormTest, ChildrenStackingAndLayoutBoxes) {

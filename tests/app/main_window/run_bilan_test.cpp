@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <cmath>
+#include <set>
 
 #include "bilan_page.h"
 #include "chart.h"
@@ -387,6 +388,33 @@ TEST_F(RunBilanTest, FlightsWindowIsOneInstanceHiddenOnClose) {
     form->TabSheet6->ButtonBilanVols->click();
     EXPECT_TRUE(window->isVisible());
     window->ButtonFermer->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(RunBilanTest, FlightsWindowHasNoKeyboardTrapAndClosesWithEscape) {
+    launch();
+    launch();
+    TFlightsForm* window = form->FlightsForm;
+    form->TabSheet6->ButtonBilanVols->click();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_EQ(window->TableVols->rowCount(), 2);
+    EXPECT_EQ(window->TableVols->accessibleName(), QStringLiteral("Bilan des vols"));
+    // Tab leaves the table, and every control of the window comes in turn.
+    window->TableVols->setFocus(Qt::TabFocusReason);
+    std::set<QWidget*> reached;
+    for (int i = 0; i < 30; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.insert(QApplication::focusWidget());
+    }
+    EXPECT_TRUE(reached.count(window->ButtonFermer));
+    EXPECT_TRUE(reached.count(window->ButtonCopier));
+    EXPECT_TRUE(reached.count(form->MethodComparison->ButtonComparer));
+    EXPECT_TRUE(reached.count(form->MethodComparison->CheckEuler));
+    EXPECT_TRUE(reached.count(form->MethodComparison->CheckReference));
+    // Escape closes it, as "Fermer" does.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(form->isVisible());
 }
