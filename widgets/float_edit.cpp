@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "errors.h"
+#include "field_accessibility.h"
 #include "locale_separators.h"
 #include "number_text.h"
 #include "parameter_rules.h"
@@ -22,6 +23,7 @@ TCustomFloatEdit::TCustomFloatEdit(QWidget* parent)
     : TCustomEdit(parent),
       decimalSeparator_(systemDecimalSeparator()),
       thousandSeparator_(systemGroupSeparator()) {
+    installFieldAccessibility();
     QLineEdit::setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TCustomEdit::setText(CFloatToText(min_));
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "field_accessibility.h"
 #include "locale_separators.h"
 #include "platform.h"
 #include "spin_button.h"
@@ -49,6 +50,7 @@ bool readWholeNumber(const QString& t, std::int32_t& out) {
 
 TSpinEdit::TSpinEdit(QWidget* parent)
     : TCustomEdit(parent), button_(new TSpinButton(this)), decimalSeparator_(systemDecimalSeparator()) {
+    installFieldAccessibility();
     button_->setFocusControl(this);
     button_->OnUpClick = [this] { UpClick(); };
     button_->OnDownClick = [this] { DownClick(); };
