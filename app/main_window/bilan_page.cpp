@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "colour_contrast.h"
+
 namespace gravitaria {
 
 namespace {
@@ -64,7 +66,8 @@ TBilanPage::TBilanPage(QWidget* parent) : QWidget(parent) {
     PrevDureeSurPeriode = addRow(*p, QStringLiteral("Durée de vol / T"));
     LabelRencontre = new QLabel(kMeetsAttractorWarning);
     QPalette red = LabelRencontre->palette();
-    red.setColor(QPalette::WindowText, kWarningRed);
+    // Red, dark enough to read on the page.
+    red.setColor(QPalette::WindowText, readableOn(kWarningRed, red.color(QPalette::Window)));
     LabelRencontre->setPalette(red);
     // The line keeps its room when hidden, so the page does not jump.
     QSizePolicy keep = LabelRencontre->sizePolicy();

@@ -15,6 +15,7 @@
 
 #include "chart.h"
 #include "chart_setup.h"
+#include "colour_contrast.h"
 #include "comparison_texts.h"
 #include "error_report.h"
 #include "locale_separators.h"
@@ -24,11 +25,13 @@ namespace gravitaria {
 
 namespace {
 
+// The check box of a method's line, its text in the line's colour, made
+// dark enough to read on the window (the line keeps its own colour).
 QCheckBox* lineBox(QWidget* parent, const char* text, const QColor& colour) {
     auto* box = new QCheckBox(QString::fromUtf8(text), parent);
     box->setChecked(true);
     QPalette p = box->palette();
-    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::WindowText, readableOn(colour, p.color(QPalette::Window)));
     box->setPalette(p);
     return box;
 }

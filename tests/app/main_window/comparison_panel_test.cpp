@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "chart_setup.h"
+#include "colour_contrast.h"
 #include "flights_form.h"
 #include "locale_separators.h"
 #include "comparison_texts.h"
@@ -83,6 +84,14 @@ TEST_F(ComparisonPanelTest, LayoutTexts) {
     for (int r = 0; r < rows.size(); ++r) EXPECT_EQ(panel->Table->item(r, 0)->text(), rows[r]);
     EXPECT_TRUE(panel->Summary->text().isEmpty());
     EXPECT_EQ(form->EulerLine->Count(), 0);
+    // Each check box's text is its line's colour, dark enough to read.
+    for (const auto& [box, line] : {std::pair{panel->CheckEuler, kEulerLine},
+                                    std::pair{panel->CheckSemiImplicit, kSemiImplicitLine},
+                                    std::pair{panel->CheckReference, kReferenceLine}}) {
+        const QColor text = box->palette().color(QPalette::WindowText);
+        EXPECT_GE(contrastRatio(text, box->palette().color(QPalette::Window)), 4.5) << box->text().toStdString();
+        EXPECT_EQ(text.hsvHue(), line.hsvHue()) << box->text().toStdString();
+    }
 }
 
 TEST_F(ComparisonPanelTest, EveryRowShowsInTheFlightsWindowAtItsFirstSize) {

@@ -20,6 +20,7 @@
 
 #include "bilan_page.h"
 #include "chart.h"
+#include "colour_contrast.h"
 #include "flights_form.h"
 #include "radio_group.h"
 #include "run_window_support.h"
@@ -133,6 +134,10 @@ TEST_F(RunBilanTest, PredictionFollowsTheFields) {
     EXPECT_EQ(page().PrevTrajectoire->text(), QStringLiteral("chute radiale"));
     EXPECT_EQ(page().PrevDistance->text(), grouped("50", "000") + QStringLiteral(" km"));
     EXPECT_FALSE(page().LabelRencontre->isHidden());
+    // The warning is red, dark enough to read on the page.
+    const QPalette warning = page().LabelRencontre->palette();
+    EXPECT_GE(contrastRatio(warning.color(QPalette::WindowText), warning.color(QPalette::Window)), 4.5);
+    EXPECT_EQ(warning.color(QPalette::WindowText).hsvHue(), 0);
     setCircularOrbit();
     EXPECT_EQ(page().PrevTrajectoire->text(), QStringLiteral("cercle"));
     EXPECT_EQ(page().PrevDistance->text(), grouped("7", "000") + QStringLiteral(" km"));
