@@ -276,8 +276,7 @@ FlightMeasures measureFlight(std::span<const FlightSample> samples, long double 
     m.sampleCount = samples.size();
     // The collision's sample lies past the surface: the distances are those
     // the satellite had before the impact.
-    m.distances = distanceRange(collided ? samples.first(samples.empty() ? 0 : samples.size() - 1)
-                                         : samples);
+    m.distances = distanceRange(memoSamples(samples, collided));
     m.period = measuredPeriod(samples);
     if (m.period && m.distances) {
         m.semiMajorAxis = (m.distances->min + m.distances->max) / 2;

@@ -36,4 +36,14 @@ private:
     std::size_t count_ = 0;
 };
 
+// The samples the memo has a line for, which are those the satellite had
+// before it struck: a run's samples, without the last one when the run
+// ended on a collision (that one lies past the surface; no line is written
+// for it).
+inline std::span<const FlightSample> memoSamples(std::span<const FlightSample> runSamples,
+                                                 bool collided) {
+    if (collided && !runSamples.empty()) return runSamples.first(runSamples.size() - 1);
+    return runSamples;
+}
+
 }  // namespace gravitaria

@@ -4,11 +4,6 @@
 
 namespace gravitaria {
 
-std::span<const FlightSample> memoSamples(std::span<const FlightSample> runSamples, bool collided) {
-    if (collided && !runSamples.empty()) return runSamples.first(runSamples.size() - 1);
-    return runSamples;
-}
-
 std::string positionsTableText(std::span<const FlightSample> samples, const NumberSeparators& seps) {
     const char tab = '\t';
     std::string out = "n\tt (s)\tx (km)\ty (km)\tvx (m/s)\tvy (m/s)\tr (km)\tv (m/s)\n";

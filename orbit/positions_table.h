@@ -14,10 +14,6 @@ namespace gravitaria {
 
 inline constexpr int PositionDigits = 10;
 
-// The samples the memo has a line for: a run's samples, without the last
-// one when the run ended on a collision (no line is written for it).
-std::span<const FlightSample> memoSamples(std::span<const FlightSample> runSamples, bool collided);
-
 // The header row "n", "t (s)", "x (km)", "y (km)", "vx (m/s)", "vy (m/s)",
 // "r (km)", "v (m/s)", then a row per sample: its number n from 0 (the
 // memo's first column: a run's samples come every dt from t = 0), then t,

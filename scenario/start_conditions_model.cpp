@@ -36,9 +36,9 @@ RunInputs StartConditionsModel::runInputs() const {
                      values_.radiusKm};
 }
 
-StartConditions StartConditionsModel::orbitStart() const {
-    return {values_.attractorMassKg, values_.startXKm, values_.startYKm,
-            static_cast<long double>(values_.startVx), static_cast<long double>(values_.startVy)};
+StartConditions orbitStartOf(const LaunchValues& v) {
+    return {v.attractorMassKg, v.startXKm, v.startYKm, static_cast<long double>(v.startVx),
+            static_cast<long double>(v.startVy)};
 }
 
 long double StartConditionsModel::plannedFlightSeconds() const {

@@ -27,6 +27,9 @@ struct LaunchValues {
     bool operator==(const LaunchValues&) const = default;
 };
 
+// The state the orbit elements are foreseen from.
+StartConditions orbitStartOf(const LaunchValues& v);
+
 class StartConditionsModel : public QObject {
     Q_OBJECT
 public:
@@ -48,8 +51,7 @@ public:
 
     // What a run reads: the velocity, dt, N and the radius.
     RunInputs runInputs() const;
-    // The state the orbit elements are foreseen from.
-    StartConditions orbitStart() const;
+    StartConditions orbitStart() const { return orbitStartOf(values_); }
     // dt x N in extended precision (s): the planned flight duration.
     long double plannedFlightSeconds() const;
 

@@ -21,7 +21,6 @@
 #include "method_comparison_panel.h"
 #include "orbit_elements.h"
 #include "parameter_rules.h"
-#include "positions_table.h"
 #include "flight_report_state.h"
 #include "main_window.h"
 #include "spin_edit.h"
@@ -56,12 +55,7 @@ void TSatelliteForm::refreshPrediction() {
 void TSatelliteForm::beginFlightReport() {
     FlightReport& r = *report_;
     r.running = true;
-    const LaunchValues& v = startConditions.values();
-    r.start = startConditions.orbitStart();
-    r.timeStep = v.timeStep;
-    r.positions = v.positions;
-    r.radiusKm = v.radiusKm;
-    r.satelliteMassKg = v.satelliteMassKg;
+    r.launch = startConditions.values();
     r.collided = false;
     // The areas shown belong to the flight that ended; the new one's come
     // when it ends.
@@ -77,25 +71,27 @@ void TSatelliteForm::endFlightReport() {
     FlightReport& r = *report_;
     if (!r.running) return;
     r.running = false;
+    const LaunchValues& v = r.launch;
     const std::span<const FlightSample> samples = orbit.samples.samples();
-    const OrbitElements foreseen = orbitElements(r.start);
+    const StartConditions start = orbitStartOf(v);
+    const OrbitElements foreseen = orbitElements(start);
     const FlightMeasures measured =
-        measureFlight(samples, foreseen.mu, static_cast<double>(r.radiusKm) * 1000, r.collided);
+        measureFlight(samples, foreseen.mu, static_cast<double>(v.radiusKm) * 1000, r.collided);
     const NumberSeparators seps = systemSeparators();
-    TabSheet6->showLastFlight(lastFlightTexts(measured, samples, foreseen.mu, r.satelliteMassKg, seps));
+    TabSheet6->showLastFlight(lastFlightTexts(measured, samples, foreseen.mu, v.satelliteMassKg, seps));
 
     // A flight that returned no sample (a parameter error) is no flight.
     if (!samples.empty()) {
         // The table compares flights around one body (the third law): a
         // flight around another mass starts a new table, as a change of
         // attractor does.
-        if (!r.flights.empty() && r.flights.back().attractorMassKg != r.start.attractorMassKg)
+        if (!r.flights.empty() && r.flights.back().attractorMassKg != v.attractorMassKg)
             r.flights.clear();
-        r.flights.push_back(flightRow(static_cast<int>(r.flights.size()) + 1, r.start, r.timeStep,
-                                      r.positions, foreseen, measured, r.collided));
+        r.flights.push_back(flightRow(static_cast<int>(r.flights.size()) + 1, start, v.timeStep,
+                                      v.positions, foreseen, measured, r.collided));
         FlightsForm->showFlights(r.flights);
     }
-    FlightsForm->showEnergies(samples, foreseen.mu, r.satelliteMassKg);
+    FlightsForm->showEnergies(samples, foreseen.mu, v.satelliteMassKg);
     FlightsForm->showPositions(memoSamples(samples, r.collided));
 
     const std::optional<double> period =
@@ -103,7 +99,7 @@ void TSatelliteForm::endFlightReport() {
                         : (foreseen.period ? std::optional<double>(static_cast<double>(*foreseen.period))
                                            : std::nullopt);
     const double duration = samples.empty() ? 0.0 : samples.back().t - samples.front().t;
-    r.sectors = sweptSectors(samples, sectorGroupSize(period, r.timeStep, duration));
+    r.sectors = sweptSectors(samples, sectorGroupSize(period, v.timeStep, duration));
     if (TabSheet6->CheckBoxAires->isChecked()) Chart1->Invalidate();
 }
 

@@ -10,6 +10,7 @@
 #include "flight_report.h"
 #include "flights_form.h"
 #include "orbit_elements.h"
+#include "start_conditions_model.h"
 #include "main_window.h"
 
 namespace gravitaria {
@@ -19,11 +20,7 @@ namespace gravitaria {
 // map was last cleared.
 struct TSatelliteForm::FlightReport {
     bool running = false;
-    StartConditions start;
-    std::int32_t timeStep = 0;
-    std::int32_t positions = 0;
-    std::int32_t radiusKm = 0;
-    long double satelliteMassKg = 0.0L;
+    LaunchValues launch;  // the start conditions of the run going on
     bool collided = false;
     std::vector<FlightRow> flights;
     std::vector<QPolygonF> sectors;  // the last flight's, km

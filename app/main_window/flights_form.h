@@ -44,7 +44,7 @@ public:
     void showEnergies(std::span<const FlightSample> samples, long double mu, long double massKg);
 
     // The last flight's samples that the memo has a line for
-    // (positions_table.h memoSamples); none before a flight. Like the
+    // (flight_sample.h memoSamples); none before a flight. Like the
     // energies, they stay those of the flight before a run ended by an
     // error.
     void showPositions(std::span<const FlightSample> samples);
