@@ -29,16 +29,26 @@ void eulerStep(FlightSample& s, double h, long double mass, bool semiImplicit) {
 }  // namespace
 
 void eulerFlight(const FlightStart& start, bool semiImplicit, TStepCallback onSample,
-                 std::int64_t& evaluations) {
+                 std::int64_t& evaluations, TStateHook afterSample) {
     FlightSample s = fromStateVector(start.initial);
-    if (!onSample(toStateVector(s))) return;
+    // Hands a sample on, then lets the hook change the state; false stops.
+    auto handOn = [&] {
+        TNvector v = toStateVector(s);
+        if (!onSample(v)) return false;
+        if (afterSample) {
+            afterSample(v);
+            s = fromStateVector(v);
+        }
+        return true;
+    };
+    if (!handOn()) return;
     const double h = start.timeStep / 2;
     for (std::int32_t k = 1; k <= start.positions; ++k) {
         for (int step = 0; step < 2; ++step) {
             eulerStep(s, h, start.attractorMass, semiImplicit);
             ++evaluations;
         }
-        if (!onSample(toStateVector(s))) return;
+        if (!handOn()) return;
     }
 }
 

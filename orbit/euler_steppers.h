@@ -10,9 +10,10 @@ namespace gravitaria {
 
 // Steps from the start state and hands each sample (the start included) to
 // `onSample` until it returns false; one evaluation of the acceleration per
-// step.
+// step. `afterSample`, when given, may change the state after each sample
+// that `onSample` let pass.
 void eulerFlight(const FlightStart& start, bool semiImplicit, TStepCallback onSample,
-                 std::int64_t& evaluations);
+                 std::int64_t& evaluations, TStateHook afterSample = {});
 
 // The flights as trajectories judged against the attractor.
 MethodTrajectory explicitEulerTrajectory(const FlightStart& start);

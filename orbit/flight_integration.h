@@ -21,9 +21,11 @@ enum class IntegrationMethod { Euler, SemiImplicitEuler, RK4, Reference };
 // needs. Every method first makes the integrator's parameter checks and
 // returns their code (1 to 3) without a sample; 0 otherwise. Each
 // evaluation of the acceleration vector (ax, ay) adds one to `evaluations`.
-// Errors of the gravity or of the callback propagate unchanged.
+// Errors of the gravity or of the callback propagate unchanged. The
+// settings' impulses are given after their samples (manoeuvres.h), each
+// told to `onImpulse` when given.
 std::uint8_t integrateFlight(IntegrationMethod method, const RunSettings& settings,
                              long double attractorMass, TStepCallback onSample,
-                             std::int64_t& evaluations);
+                             std::int64_t& evaluations, TImpulseObserver onImpulse = {});
 
 }  // namespace gravitaria

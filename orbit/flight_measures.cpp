@@ -160,7 +160,10 @@ std::optional<double> measuredPeriod(std::span<const FlightSample> samples) {
         // A full turn, the rounding of the angles summed along it allowed for.
         if (after >= TwoPi - TurnTolerance && after > before) {
             const long double f = std::clamp((TwoPi - before) / (after - before), 0.0L, 1.0L);
-            return finite(a.t + f * (static_cast<long double>(b.t) - a.t));
+            // From the first sample's time: a flight measured from an impulse
+            // on does not start at t = 0.
+            const long double t0 = samples.front().t;
+            return finite((a.t - t0) + f * (static_cast<long double>(b.t) - a.t));
         }
     }
     return std::nullopt;

@@ -20,7 +20,7 @@
 namespace gravitaria {
 
 
-// The time at which the polar angle of the start direction, unwrapped along
+// The time from the first sample at which the polar angle of its direction, unwrapped along
 // the samples, has advanced by a full turn (either way round), linearly
 // interpolated between the two samples around it. Empty under one turn, or
 // when a sample lies at the centre.

@@ -30,6 +30,7 @@ RunSettings makeRunSettings(long double startXKm, long double startYKm, const Ru
     s.Error = 0;
     s.Initialvalues[1] = {static_cast<double>(startXKm * 1000), static_cast<double>(inputs.startVx)};
     s.Initialvalues[2] = {static_cast<double>(startYKm * 1000), static_cast<double>(inputs.startVy)};
+    s.manoeuvres = inputs.manoeuvres;
     return s;
 }
 
@@ -166,9 +167,15 @@ bool FlightRun::takeSample(TNvector V) {
     return true;
 }
 
+void FlightRun::takeImpulse(const ImpulseEvent& e) {
+    state_.impulses.add(e);
+    display_.showImpulse(e);
+}
+
 std::uint8_t FlightRun::fly(const RunInputs& inputs) {
     display_.beginRun();
     state_.samples.clear();
+    state_.impulses.clear();
     inputs_ = inputs;
     settings_ = makeRunSettings(state_, inputs);
     display_.prepareMap();
@@ -187,7 +194,8 @@ std::uint8_t FlightRun::fly(const RunInputs& inputs) {
     try {
         std::int64_t evaluations = 0;
         settings_.Error = integrateFlight(IntegrationMethod::RK4, settings_, state_.AttractorMass,
-                                          callBack, evaluations);
+                                          callBack, evaluations,
+                                          TImpulseObserver::bind<&FlightRun::takeImpulse>(*this));
     } catch (...) {
         state_.PosX = startX;
         state_.PosY = startY;

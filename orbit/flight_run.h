@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "manoeuvres.h"
 #include "number_text.h"
 #include "orbit_state.h"
 #include "runge_kutta4.h"
@@ -23,6 +24,7 @@ struct RunInputs {
     std::int32_t startVx = 0;         // NumVox, m/s
     std::int32_t startVy = 0;         // NumVoy, m/s
     std::int32_t radiusKm = 0;        // NumRayon, km
+    ManoeuvrePlan manoeuvres;         // impulses during the flight (none by default)
 };
 
 // The integrator's inputs for one run.
@@ -34,6 +36,7 @@ struct RunSettings {
     std::int32_t NUmEquations = 2;
     std::uint8_t Error = 0;
     TNvector Initialvalues{};  // entry 0 stays (0, 0): the first sample is at t = 0
+    ManoeuvrePlan manoeuvres;  // given after their samples, by every method
 };
 
 // LowerLimit 0, UpperLimit dt x N (signed 32-bit product, IntOverflowError),
@@ -114,6 +117,8 @@ public:
     virtual void appendMemoLine(const std::string& line) = 0;
     virtual void showSample(const SampleRecord&) {}
     virtual void showCollision(const SampleRecord&) {}
+    // An impulse was just given, after its sample's table line.
+    virtual void showImpulse(const ImpulseEvent&) {}
     virtual void integrationDone() {}
     virtual void endRun() {}
     // Asked after each sample's table line: whether the user wants the
@@ -136,6 +141,8 @@ public:
 
     // Records, displays and judges one sample (TStepCallback shape).
     bool takeSample(TNvector V);
+    // Records an impulse in the state and shows it (TImpulseObserver shape).
+    void takeImpulse(const ImpulseEvent& e);
 
     const RunSettings& settings() const { return settings_; }
     const NumberSeparators& separators() const { return seps_; }

@@ -9,6 +9,7 @@
 
 #include "extended_float.h"
 #include "flight_sample.h"
+#include "manoeuvres.h"
 
 namespace gravitaria {
 
@@ -27,6 +28,8 @@ struct OrbitState {
     // The samples of the current or last run, in the order they came (the
     // collision sample included); cleared when a run begins.
     FlightLog samples;
+    // The impulses given during the current or last run.
+    ImpulseLog impulses;
 };
 
 }  // namespace gravitaria

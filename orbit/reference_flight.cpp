@@ -78,16 +78,26 @@ FlightSample toPhysical(const ScaledState& s, double t, const Scale& scale) {
 
 }  // namespace
 
-void referenceFlight(const FlightStart& start, TStepCallback onSample, std::int64_t& evaluations) {
-    const FlightSample first = fromStateVector(start.initial);
-    if (!onSample(toStateVector(first))) return;
+void referenceFlight(const FlightStart& start, TStepCallback onSample, std::int64_t& evaluations,
+                     TStateHook afterSample) {
+    TNvector first = toStateVector(fromStateVector(start.initial));
+    if (!onSample(first)) return;
 
     const Scale scale = scaleOf(start);
     if (!(scale.length > 0)) throw ZeroDivideError();  // no gravity at the centre
-    ScaledState state{first.x / scale.length, first.y / scale.length, first.vx / scale.speed,
-                      first.vy / scale.speed};
-    const ScaledGravity system{start.attractorMass, scale, &evaluations};
     odeint::bulirsch_stoer<ScaledState> stepper(ReferenceTolerance, ReferenceTolerance);
+    ScaledState state{};
+    // The hook's change of the physical state, then the stepper starts
+    // afresh from it.
+    auto giveToHook = [&](TNvector& v) {
+        if (!afterSample) return;
+        afterSample(v);
+        stepper.reset();
+    };
+    giveToHook(first);
+    const FlightSample s0 = fromStateVector(first);
+    state = {s0.x / scale.length, s0.y / scale.length, s0.vx / scale.speed, s0.vy / scale.speed};
+    const ScaledGravity system{start.attractorMass, scale, &evaluations};
 
     const double unit = scale.time();
     double tau = 0.0;                              // scaled time
@@ -107,7 +117,14 @@ void referenceFlight(const FlightStart& start, TStepCallback onSample, std::int6
                 if (!(tau + step > before)) throw GeneralError(kReferenceGaveUp);
             }
         }
-        if (!onSample(toStateVector(toPhysical(state, t, scale)))) return;
+        TNvector v = toStateVector(toPhysical(state, t, scale));
+        if (!onSample(v)) return;
+        if (afterSample) {
+            giveToHook(v);
+            const FlightSample s = fromStateVector(v);
+            state[2] = s.vx / scale.speed;
+            state[3] = s.vy / scale.speed;
+        }
     }
 }
 

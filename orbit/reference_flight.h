@@ -15,7 +15,10 @@ inline constexpr double ReferenceTolerance = 1e-12;
 // ZeroDivideError, as the run's gravity does; a flight the integrator cannot
 // follow within its step budget (a pass almost through the centre) raises
 // GeneralError with a French message.
-void referenceFlight(const FlightStart& start, TStepCallback onSample, std::int64_t& evaluations);
+// `afterSample`, when given, may change the state after each sample that
+// `onSample` let pass; the integration restarts from the changed state.
+void referenceFlight(const FlightStart& start, TStepCallback onSample, std::int64_t& evaluations,
+                     TStateHook afterSample = {});
 
 // The same as a trajectory judged against the attractor.
 MethodTrajectory referenceTrajectory(const FlightStart& start);

@@ -22,7 +22,7 @@ struct CountedGravity {
 }  // namespace
 
 std::uint8_t rk4Flight(const RunSettings& settings, long double attractorMass, TStepCallback onSample,
-                       std::int64_t& evaluations) {
+                       std::int64_t& evaluations, TStateHook afterSample) {
     CountedGravity gravity{attractorMass, &evaluations};
     TFuncVect functions;
     functions[1] = TUserFunctionV::bind<&CountedGravity::ax>(gravity);
@@ -30,7 +30,7 @@ std::uint8_t rk4Flight(const RunSettings& settings, long double attractorMass, T
     std::uint8_t error = RK4_OK;
     IntegrateSystemRK4(settings.LowerLimit, settings.UpperLimit, settings.ReturnInterval,
                        settings.CalcInterval, settings.Initialvalues, error, settings.NUmEquations,
-                       functions, onSample);
+                       functions, onSample, afterSample);
     return error;
 }
 

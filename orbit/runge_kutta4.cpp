@@ -75,7 +75,8 @@ std::uint8_t rk4ParameterError(double LowerLimit, double UpperLimit, double Retu
 
 void IntegrateSystemRK4(double LowerLimit, double UpperLimit, double ReturnInterval,
                         double CalcInterval, TNvector InitialValues, std::uint8_t& Error,
-                        std::int32_t NumEquations, TFuncVect FuncVect, TStepCallback CallBack) {
+                        std::int32_t NumEquations, TFuncVect FuncVect, TStepCallback CallBack,
+                        TStateHook AfterCallBack) {
     Error = rk4ParameterError(LowerLimit, UpperLimit, ReturnInterval, CalcInterval);
     if (Error != RK4_OK) return;
 
@@ -98,6 +99,10 @@ void IntegrateSystemRK4(double LowerLimit, double UpperLimit, double ReturnInter
     for (std::int32_t k = 1; k <= iterations; ++k) {
         if (static_cast<double>(k) > threshold) {
             if (!CallBack(V)) return;
+            if (AfterCallBack) {
+                AfterCallBack(V);
+                checkFinite(V, n);
+            }
             threshold += r;
         }
 

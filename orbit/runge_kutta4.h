@@ -26,6 +26,10 @@ using TUserFunctionV = BoundMethod<double(TNvector)>;
 // Called with a copy of the state at each return point; false stops.
 using TStepCallback = BoundMethod<bool(TNvector)>;
 
+// Called with the state itself after each return point the callback let
+// pass, free to change it (an impulse); the integration goes on from it.
+using TStateHook = BoundMethod<void(TNvector&)>;
+
 // The derivative functions, indexed from 1: slot i yields x_i''. A slot may
 // be empty. An index outside 1..2 raises RangeError.
 class TFuncVect {
@@ -62,9 +66,11 @@ std::uint8_t rk4ParameterError(double LowerLimit, double UpperLimit, double Retu
 // above 2), IntOverflowError (N + 1 overflows), ZeroDivideError (N = 0 or
 // CalcInterval = 0), InvalidOpError (a NaN span or state) and
 // FloatOverflowError (an infinite state). Errors raised by the functions or
-// the callback propagate unchanged.
+// the callback propagate unchanged. AfterCallBack, when given, is called
+// with the state after each call of CallBack that returned true.
 void IntegrateSystemRK4(double LowerLimit, double UpperLimit, double ReturnInterval,
                         double CalcInterval, TNvector InitialValues, std::uint8_t& Error,
-                        std::int32_t NumEquations, TFuncVect FuncVect, TStepCallback CallBack);
+                        std::int32_t NumEquations, TFuncVect FuncVect, TStepCallback CallBack,
+                        TStateHook AfterCallBack = {});
 
 }  // namespace gravitaria

@@ -29,11 +29,15 @@ void StartConditionsModel::setPositions(std::int32_t n) { set(&LaunchValues::pos
 void StartConditionsModel::setRadius(std::int32_t km) { set(&LaunchValues::radiusKm, km); }
 void StartConditionsModel::setSatelliteMass(std::int32_t kg) { set(&LaunchValues::satelliteMassKg, kg); }
 
+void StartConditionsModel::setManoeuvres(const ManoeuvrePlan& plan) {
+    set(&LaunchValues::manoeuvres, plan);
+}
+
 void StartConditionsModel::setValues(const LaunchValues& v) { update(v); }
 
 RunInputs StartConditionsModel::runInputs() const {
     return RunInputs{values_.timeStep, values_.positions, values_.startVx, values_.startVy,
-                     values_.radiusKm};
+                     values_.radiusKm, values_.manoeuvres};
 }
 
 StartConditions orbitStartOf(const LaunchValues& v) {

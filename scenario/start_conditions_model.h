@@ -2,7 +2,7 @@
 // The start conditions of the next flight, as the parameter fields give
 // them: the attractor's mass and radius, the start position (km) and
 // velocity, the time step, the number of positions and the satellite's
-// mass. The main window's field handlers keep it up to date; the
+// mass, and the impulses during the flight. The main window's field handlers keep it up to date; the
 // prediction, the method comparison and the run read it, never the fields.
 // One notification, changed(), follows any change of any value.
 #include <QObject>
@@ -23,6 +23,7 @@ struct LaunchValues {
     std::int32_t positions = 0;    // N
     std::int32_t radiusKm = 0;     // the attractor's radius
     std::int32_t satelliteMassKg = 0;
+    ManoeuvrePlan manoeuvres;      // impulses during the flight
 
     bool operator==(const LaunchValues&) const = default;
 };
@@ -46,10 +47,11 @@ public:
     void setPositions(std::int32_t n);
     void setRadius(std::int32_t km);
     void setSatelliteMass(std::int32_t kg);
+    void setManoeuvres(const ManoeuvrePlan& plan);
     // All at once, with one notification at most.
     void setValues(const LaunchValues& v);
 
-    // What a run reads: the velocity, dt, N and the radius.
+    // What a run reads: the velocity, dt, N, the radius and the impulses.
     RunInputs runInputs() const;
     StartConditions orbitStart() const { return orbitStartOf(values_); }
     // dt x N in extended precision (s): the planned flight duration.

@@ -93,7 +93,7 @@ TEST(FlightMeasures, EarthPresetFallsAndStrikes) {
     state.PosX = 30000;
     state.PosY = 40000;
     FlightRun run(state, rec, NumberSeparators{});
-    run.fly(RunInputs{200, 100, 0, 0, 6380});
+    run.fly(RunInputs{200, 100, 0, 0, 6380, {}});
     ASSERT_TRUE(rec.collided);
     ASSERT_EQ(rec.log.size(), 98u);  // t = 0 .. 19400 s
     const long double mu = 6.67e-11L * 6e24L;
@@ -228,14 +228,14 @@ TEST(FlightMeasures, ImpactWhereTheTrajectoryMeetsTheSurface) {
         const long double mu = 6.67e-11L * c.massKg;
         const double R = c.radiusKm * 1e3;
         HeadlessFlight coarse(NumberSeparators{});
-        coarse.run(c.massKg, c.xKm, c.yKm, RunInputs{c.coarseDt, c.positions, 0, c.vy, c.radiusKm});
+        coarse.run(c.massKg, c.xKm, c.yKm, RunInputs{c.coarseDt, c.positions, 0, c.vy, c.radiusKm, {}});
         ASSERT_TRUE(coarse.collided()) << c.what;
         const auto impact = impactOnRadius(coarse.state().samples.samples(), mu, R);
         ASSERT_TRUE(impact && impact->time) << c.what;
         double time = 0, speed = 0;
         if (c.fineDt > 0) {
             HeadlessFlight fine(NumberSeparators{});
-            fine.run(c.massKg, c.xKm, c.yKm, RunInputs{c.fineDt, c.positions, 0, c.vy, c.radiusKm});
+            fine.run(c.massKg, c.xKm, c.yKm, RunInputs{c.fineDt, c.positions, 0, c.vy, c.radiusKm, {}});
             ASSERT_TRUE(fine.collided()) << c.what;
             const auto reference = impactOnRadius(fine.state().samples.samples(), mu, R);
             ASSERT_TRUE(reference && reference->time) << c.what;

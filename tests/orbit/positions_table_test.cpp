@@ -67,11 +67,11 @@ TEST(PositionsTable, TheMemosSamplesToTenDigits) {
         bool collided;
     };
     const Case cases[] = {
-        {"Earth defaults: a fall, struck at sample 97", 6e24L, 30000, 40000, {200, 100, 0, 0, 6380}, 97, true},
-        {"circle of 7000 km, 1000 positions", 6e24L, 7000, 0, {10, 1000, 0, 7561, 6380}, 1001, false},
+        {"Earth defaults: a fall, struck at sample 97", 6e24L, 30000, 40000, {200, 100, 0, 0, 6380, {}}, 97, true},
+        {"circle of 7000 km, 1000 positions", 6e24L, 7000, 0, {10, 1000, 0, 7561, 6380, {}}, 1001, false},
         {"the Earth around the Sun, km in the hundred millions", 1.99e30L, 149600000, 0,
-         {86400, 400, 0, 29780, 696000}, 401, false},
-        {"start at the centre: no line at all", 6e24L, 0, 0, {200, 100, 0, 0, 6380}, 0, true},
+         {86400, 400, 0, 29780, 696000, {}}, 401, false},
+        {"start at the centre: no line at all", 6e24L, 0, 0, {200, 100, 0, 0, 6380, {}}, 0, true},
     };
     for (const Case& c : cases) {
         for (const NumberSeparators& seps : {French, C}) {

@@ -44,7 +44,7 @@ TEST(StartConditionsModel, OneNotificationPerChange) {
 
 TEST(StartConditionsModel, WhatTheRunAndThePredictionRead) {
     StartConditionsModel model;
-    model.setValues(LaunchValues{6e24L, 30000, 40000, -5, 2000, 200, 1000, 6380, 1000});
+    model.setValues(LaunchValues{6e24L, 30000, 40000, -5, 2000, 200, 1000, 6380, 1000, {}});
     const RunInputs in = model.runInputs();
     EXPECT_EQ(in.timeStep, 200);
     EXPECT_EQ(in.numberOfPoints, 1000);

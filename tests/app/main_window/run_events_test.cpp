@@ -77,7 +77,7 @@ protected:
     // The memo the same flight gives without a window.
     QStringList headlessMemo() const {
         HeadlessFlight flight(systemSeparators());
-        flight.run(form->orbit.AttractorMass, 42000, 0, {200, kPositions, 0, 3087, 6380});
+        flight.run(form->orbit.AttractorMass, 42000, 0, {200, kPositions, 0, 3087, 6380, {}});
         QStringList out;
         for (const std::string& l : flight.memoLines()) out << QString::fromStdString(l);
         return out;
