@@ -184,10 +184,79 @@ TEST(TableTool, MissingOrMalformedArgumentsGetTheUsage) {
         const Result r = runTool(args, FrenchEnv);
         EXPECT_EQ(r.exitCode, 2) << args.size();
         EXPECT_TRUE(r.out.empty());
-        EXPECT_EQ(r.err.rfind("utilisation : gravitaria-table MASSE RAYON X Y VX VY DT N [--positions]", 0), 0u)
+        EXPECT_EQ(r.err.rfind("utilisation : gravitaria-table MASSE RAYON X Y VX VY DT N "
+                              "[--impulse K:DT:DN]... [--positions]\n",
+                              0),
+                  0u)
             << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 4);
     }
+}
+
+// --impulse K:DT:DN after the eight numbers: the memo keeps its format and
+// its lines up to sample K; zero impulses change no byte; impulses a flight
+// cannot have are refused with the broken rule, malformed ones with the
+// usage.
+TEST(TableTool, Impulses) {
+    const Result plain = runTool({"6e24", "6380", "7000", "0", "0", "7561", "10", "1000"}, FrenchEnv);
+    const Result turned = runTool(scenario("circle-impulses"), FrenchEnv);
+    ASSERT_EQ(turned.exitCode, 0) << turned.err;
+    const auto a = plain.lines();
+    const auto b = turned.lines();
+    ASSERT_EQ(a.size(), b.size());
+    const std::size_t headerLines = 11;
+    EXPECT_EQ(std::vector<std::string>(a.begin(), a.begin() + headerLines + 1),
+              std::vector<std::string>(b.begin(), b.begin() + headerLines + 1));
+    EXPECT_NE(a[headerLines + 1], b[headerLines + 1]);  // sample 1 flies faster
+
+    const Result zero = runTool(scenario("zero-impulses"), FrenchEnv);
+    EXPECT_EQ(zero.exitCode, 0);
+    EXPECT_EQ(zero.out, runTool(Earth, FrenchEnv).out);
+
+    const Result atN = runTool(scenario("impulse-at-n"), FrenchEnv);
+    EXPECT_EQ(atN.exitCode, 2);
+    EXPECT_TRUE(atN.out.empty());
+    EXPECT_EQ(atN.err, "Manœuvre n° 1 : l'échantillon K = 100 doit être compris entre 0 et 99 (le "
+                       "nombre de positions moins un).\n");
+    const std::vector<std::string> circle = {"6e24", "6380", "7000", "0", "0", "7561", "10", "100"};
+    for (const std::vector<std::string>& tail :
+         {std::vector<std::string>{"--impulse", "5:1.25:0"}, {"--impulse", "5:1"}, {"--impulse"},
+          {"--impulse", "5:1e3:0"}, {"--positions", "--impulse", "5:1:0"}, {"--impulse", "x:1:0"}}) {
+        std::vector<std::string> args = circle;
+        args.insert(args.end(), tail.begin(), tail.end());
+        const Result r = runTool(args, FrenchEnv);
+        EXPECT_EQ(r.exitCode, 2) << tail.back();
+        EXPECT_EQ(r.err.rfind("utilisation : ", 0), 0u) << tail.back();
+    }
+}
+
+// --list-examples, and --example NAME: the example's own flight, as its
+// eight numbers and impulses would give it.
+TEST(TableTool, Examples) {
+    const Result list = runTool(scenario("list-examples"), FrenchEnv);
+    ASSERT_EQ(list.exitCode, 0);
+    const auto names = list.lines();
+    ASSERT_GE(names.size(), 7u);
+    EXPECT_EQ(names.front(), "iss\tLa Station spatiale internationale (ISS)");
+    EXPECT_NE(list.out.find("hohmann-geo\tTransfert vers l'orbite géostationnaire\n"), std::string::npos);
+
+    const Result hohmann = runTool(scenario("example-hohmann"), CEnv);
+    ASSERT_EQ(hohmann.exitCode, 0) << hohmann.err;
+    const Result asNumbers = runTool({"5.97e24", "6371", "6671", "0", "0", "7726", "120", "945", "--impulse",
+                                      "45:2426.6:0", "--impulse", "203:1466.8:0"},
+                                     CEnv);
+    EXPECT_EQ(hohmann.out, asNumbers.out);
+    EXPECT_EQ(hohmann.lines().size(), 11u + 946u);
+
+    const Result sun = runTool(scenario("example-sun-positions"), CEnv);
+    EXPECT_EQ(sun.exitCode, 0);
+    EXPECT_EQ(sun.lines().size(), 1u + 401u);
+
+    const Result unknown = runTool(scenario("unknown-example"), FrenchEnv);
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_EQ(unknown.err, "exemple inconnu : « nope » (gravitaria-table --list-examples donne la liste)\n");
+    EXPECT_EQ(runTool({"--list-examples", "iss"}, FrenchEnv).exitCode, 2);
+    EXPECT_EQ(runTool({"--example"}, FrenchEnv).exitCode, 2);
 }
 
 TEST(TableTool, ParameterErrorLineAndRaisedErrors) {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "manoeuvre_rules.h"
+
 namespace gravitaria::table_tool {
 
 namespace {
@@ -11,6 +13,35 @@ namespace {
 std::string_view withoutPlus(std::string_view text) {
     if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
     return text;
+}
+
+// A Δv as the window's fields take it: a number with one decimal at most.
+std::optional<double> parseSpeedChange(std::string_view text) {
+    const auto point = text.find('.');
+    if (point != std::string_view::npos && text.size() - point - 1 > 1) return std::nullopt;
+    if (text.find_first_of("eE") != std::string_view::npos) return std::nullopt;
+    const auto v = parseReal(text);
+    if (!v) return std::nullopt;
+    return static_cast<double>(*v);
+}
+
+Parsed usage() { return {std::nullopt, std::string(Usage)}; }
+
+Parsed exampleArguments(int argc, const char* const* argv) {
+    const bool positions = argc == 3 && std::string_view(argv[2]) == PositionsOption;
+    if (argc != 2 && !positions) return usage();
+    const Example* e = exampleNamed(argv[1]);
+    if (e == nullptr) {
+        return {std::nullopt, "exemple inconnu : « " + std::string(argv[1]) +
+                                  " » (gravitaria-table --list-examples donne la liste)"};
+    }
+    Arguments a;
+    a.massKg = exampleMassKg(*e);
+    a.startXKm = e->x * exampleUnitKm(*e);
+    a.startYKm = e->y * exampleUnitKm(*e);
+    a.inputs = exampleRunInputs(*e);
+    a.positions = positions;
+    return {a, {}};
 }
 
 }  // namespace
@@ -32,9 +63,27 @@ std::optional<std::int32_t> parseInteger(std::string_view text) {
     return value;
 }
 
-std::optional<Arguments> parseArguments(int argc, const char* const* argv) {
-    const bool positions = argc == 9 && std::string_view(argv[8]) == PositionsOption;
-    if (argc != 8 && !positions) return std::nullopt;
+std::optional<Impulse> parseImpulse(std::string_view text) {
+    const auto first = text.find(':');
+    if (first == std::string_view::npos) return std::nullopt;
+    const auto second = text.find(':', first + 1);
+    if (second == std::string_view::npos) return std::nullopt;
+    const auto k = parseInteger(text.substr(0, first));
+    const auto dt = parseSpeedChange(text.substr(first + 1, second - first - 1));
+    const auto dn = parseSpeedChange(text.substr(second + 1));
+    if (!k || !dt || !dn) return std::nullopt;
+    return Impulse{*k, *dt, *dn};
+}
+
+Parsed parseArguments(int argc, const char* const* argv) {
+    if (argc >= 1 && std::string_view(argv[0]) == ListExamplesOption) {
+        if (argc != 1) return usage();
+        Arguments a;
+        a.listExamples = true;
+        return {a, {}};
+    }
+    if (argc >= 1 && std::string_view(argv[0]) == ExampleOption) return exampleArguments(argc, argv);
+    if (argc < 8) return usage();
     const auto mass = parseReal(argv[0]);
     const auto radius = parseInteger(argv[1]);
     const auto x = parseReal(argv[2]);
@@ -43,8 +92,22 @@ std::optional<Arguments> parseArguments(int argc, const char* const* argv) {
     const auto vy = parseInteger(argv[5]);
     const auto dt = parseInteger(argv[6]);
     const auto n = parseInteger(argv[7]);
-    if (!mass || !radius || !x || !y || !vx || !vy || !dt || !n) return std::nullopt;
+    if (!mass || !radius || !x || !y || !vx || !vy || !dt || !n) return usage();
     Arguments a;
+    std::vector<Impulse> impulses;
+    for (int i = 8; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == PositionsOption && i == argc - 1) {
+            a.positions = true;
+        } else if (arg == ImpulseOption && i + 1 < argc && !a.positions) {
+            const auto impulse = parseImpulse(argv[++i]);
+            if (!impulse) return usage();
+            impulses.push_back(*impulse);
+        } else {
+            return usage();
+        }
+    }
+    if (const auto problem = manoeuvreProblem(impulses, *n)) return {std::nullopt, *problem};
     a.massKg = *mass;
     a.startXKm = *x;
     a.startYKm = *y;
@@ -53,8 +116,19 @@ std::optional<Arguments> parseArguments(int argc, const char* const* argv) {
     a.inputs.startVy = *vy;
     a.inputs.timeStep = *dt;
     a.inputs.numberOfPoints = *n;
-    a.positions = positions;
-    return a;
+    a.inputs.manoeuvres = planOf(impulses);
+    return {a, {}};
+}
+
+std::string exampleList() {
+    std::string out;
+    for (const Example& e : examples()) {
+        out += e.name;
+        out += '\t';
+        out += e.title;
+        out += '\n';
+    }
+    return out;
 }
 
 }  // namespace gravitaria::table_tool

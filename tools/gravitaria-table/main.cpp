@@ -1,11 +1,14 @@
-// gravitaria-table MASS RADIUS X Y VX VY DT N [--positions]
+// gravitaria-table MASS RADIUS X Y VX VY DT N [--impulse K:DT:DN]... [--positions]
+// gravitaria-table --example NAME [--positions]
+// gravitaria-table --list-examples
 // Runs one flight without a window and prints the table the memo would
 // hold, one line per memo line, with the separators of the user's locale;
 // with --positions, the same samples at full precision instead
 // (positions_table.h), the memo's parameter error line going to the error
 // output. Output is UTF-8 with LF line ends on every system.
 // Exit 0 for a finished run (collision or parameter error line included),
-// 1 for an error raised by the run, 2 for missing or malformed arguments.
+// 1 for an error raised by the run, 2 for missing or malformed arguments
+// (impulses a flight cannot have, an unknown example included).
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -47,11 +50,16 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
-    const auto args = table_tool::parseArguments(argc - 1, argv + 1);
-    if (!args) {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(table_tool::Usage.size()),
-                     table_tool::Usage.data());
+    const table_tool::Parsed parsed = table_tool::parseArguments(argc - 1, argv + 1);
+    if (!parsed.arguments) {
+        std::fprintf(stderr, "%s\n", parsed.problem.c_str());
         return 2;
+    }
+    const table_tool::Arguments* args = &*parsed.arguments;
+    if (args->listExamples) {
+        const std::string list = table_tool::exampleList();
+        std::fwrite(list.data(), 1, list.size(), stdout);
+        return 0;
     }
     HeadlessFlight flight(systemSeparators());
     std::uint8_t code = 0;
