@@ -79,6 +79,44 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     else chart_.paintOutsideDrawing(paint, bounds);
 }
 
+template <class Paint>
+void TCanvas::paintWithin(const QRect& bounds, Paint paint) {
+    const QBrush brush = canvasBrush(Brush);
+    const auto withTools = [&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(canvasPen(p, Pen));
+        p.setBrush(brush);
+        paint(p);
+    };
+    chart_.noteCanvasPaint(bounds);
+    if (painter_) withTools(*painter_);
+    else chart_.paintOutsideDrawing(withTools, bounds);
+}
+
+void TCanvas::Polygon(const QPolygon& points) {
+    if (points.isEmpty()) return;
+    const int reach = std::max(1, Pen.Width) + 1;
+    paintWithin(points.boundingRect().adjusted(-reach, -reach, reach, reach),
+                [&](QPainter& p) { p.drawPolygon(points); });
+}
+
+void TCanvas::Line(int x1, int y1, int x2, int y2) {
+    const int reach = std::max(1, Pen.Width) + 1;
+    const QRect bounds = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                               QPoint(std::max(x1, x2), std::max(y1, y2)))
+                             .adjusted(-reach, -reach, reach, reach);
+    paintWithin(bounds, [&](QPainter& p) { p.drawLine(x1, y1, x2, y2); });
+}
+
+void TCanvas::TextOut(int x, int y, const QString& text) {
+    const QFontMetrics metrics(chart_.font());
+    const QRect box(QPoint(x, y), metrics.size(0, text));
+    paintWithin(box.adjusted(-1, -1, 1, 1), [&](QPainter& p) {
+        p.setFont(chart_.font());
+        p.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+    });
+}
+
 // --- axes ------------------------------------------------------------------
 
 TChartAxis::TChartAxis(TChart& chart, bool horizontal) : chart_(chart), horizontal_(horizontal) {

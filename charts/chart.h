@@ -57,9 +57,21 @@ public:
     // and (x2, y2), given in any order, client pixels; outlined with the
     // pen and filled with the brush.
     void Ellipse(int x1, int y1, int x2, int y2);
+    // The closed polygon through the points, client pixels; outlined with
+    // the pen and filled with the brush.
+    void Polygon(const QPolygon& points);
+    // The segment from (x1, y1) to (x2, y2) with the pen.
+    void Line(int x1, int y1, int x2, int y2);
+    // `text` in the chart's font and the pen's colour, its top-left corner
+    // at (x, y).
+    void TextOut(int x, int y, const QString& text);
 
 private:
     friend class TChart;
+    // Paints with the canvas's pen and brush on the current surface, and
+    // notes the area it may cover.
+    template <class Paint>
+    void paintWithin(const QRect& bounds, Paint paint);
     explicit TCanvas(TChart& chart) : chart_(chart) {}
     TChart& chart_;
     QPainter* painter_ = nullptr;  // the surface of the current drawing

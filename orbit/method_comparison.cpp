@@ -71,8 +71,10 @@ MethodMeasures measureMethod(const MethodTrajectory& t, const MethodTrajectory& 
         m.lastCommonTime = t.samples[k].t;
     }
     const long double mu = -GravitationalConstant * attractorMass;
-    m.energyDriftPercent = percent(energyDrift(samplesOf(t), mu));
-    m.momentumDriftPercent = percent(angularMomentumDrift(samplesOf(t)));
+    // The conserved quantities are those of the orbit after the last impulse.
+    const auto conserving = samplesAfterLastImpulse(samplesOf(t), t.impulses);
+    m.energyDriftPercent = percent(energyDrift(conserving, mu));
+    m.momentumDriftPercent = percent(angularMomentumDrift(conserving));
     m.closureKm = closureAfterOneTurn(t);
     m.collision = t.collision;
     if (t.collision && !t.samples.empty()) m.collisionTime = t.samples.back().t;

@@ -21,11 +21,14 @@ FlightStart flightStartOf(long double attractorMass, const RunSettings& settings
 MethodTrajectory methodTrajectory(IntegrationMethod method, long double attractorMass,
                                   const RunSettings& settings, std::int32_t radiusKm,
                                   std::uint8_t& error) {
-    return trajectoryOf(flightStartOf(attractorMass, settings, radiusKm),
-                        [&](TStepCallback onSample, std::int64_t& evaluations) {
-                            error = integrateFlight(method, settings, attractorMass, onSample,
-                                                    evaluations);
-                        });
+    const FlightStart start = flightStartOf(attractorMass, settings, radiusKm);
+    MethodTrajectory out;
+    out.samples.reserve(static_cast<std::size_t>(start.positions > 0 ? start.positions : 0) + 1);
+    TrajectoryRecorder recorder(out, radiusKm);
+    error = integrateFlight(method, settings, attractorMass, recorder.callback(),
+                            out.accelerationEvaluations,
+                            TImpulseObserver::bind<&MethodTrajectory::addImpulse>(out));
+    return out;
 }
 
 TNvector toStateVector(const FlightSample& s) {

@@ -29,6 +29,9 @@ struct MethodTrajectory {
     std::int64_t accelerationEvaluations = 0;
     // Whether the last sample is a collision with the attractor.
     bool collision = false;
+    // The impulses the method gave (the run's settings hold them).
+    std::vector<ImpulseEvent> impulses;
+    void addImpulse(const ImpulseEvent& e) { impulses.push_back(e); }
 };
 
 // The start every method shares, from the run's settings.

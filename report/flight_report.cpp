@@ -1,5 +1,6 @@
 #include "flight_report.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gravitaria {
@@ -167,10 +168,35 @@ LastFlightTexts lastFlightTexts(const FlightMeasures& m, std::span<const FlightS
     return t;
 }
 
+void markMeasuredAfterImpulse(LastFlightTexts& t, const FlightMeasures& m, double impulseTime,
+                              const NumberSeparators& seps) {
+    t.samples += QStringLiteral(" (mesures après t = ") +
+                 general(impulseTime, kShownDigits, seps) + QStringLiteral(" s)");
+    if (m.semiMajorAxis && m.distances && m.distances->max + m.distances->min > 0.0) {
+        const double e = (m.distances->max - m.distances->min) / (m.distances->max + m.distances->min);
+        if (std::isfinite(e)) t.semiMajorAxis += QStringLiteral(" (e = ") + general(e, kShownDigits, seps) + ')';
+    }
+}
+
+QString impulseEventText(const ImpulseEvent& e, const NumberSeparators& seps) {
+    return QStringLiteral("K = ") + QString::number(e.sample) + QStringLiteral(" : t = ") +
+           general(e.t, kShownDigits, seps) + QStringLiteral(" s, r = ") + kmText(e.distance(), seps) +
+           QStringLiteral(", v = ") + general(e.speedBefore, kShownDigits, seps) + QStringLiteral(" → ") +
+           general(e.speedAfter, kShownDigits, seps) + QStringLiteral(" m/s");
+}
+
 FlightRow flightRow(int number, const StartConditions& start, std::int32_t timeStep,
                     std::int32_t positions, const OrbitElements& foreseen,
-                    const FlightMeasures& measured, bool collision) {
+                    const FlightMeasures& measured, bool collision,
+                    std::span<const ImpulseEvent> impulses, long double satelliteMassKg) {
     FlightRow r;
+    for (const ImpulseEvent& e : impulses) {
+        const long double before = e.speedBefore, after = e.speedAfter;
+        const long double jump = satelliteMassKg * (after * after - before * before) / 2;
+        r.energyJumps.push_back(satelliteMassKg > 0.0L && std::isfinite(jump)
+                                    ? std::optional<long double>(jump)
+                                    : std::nullopt);
+    }
     r.number = number;
     r.attractorMassKg = start.attractorMassKg;
     r.x0Km = start.xKm;
@@ -195,8 +221,12 @@ FlightRow flightRow(int number, const StartConditions& start, std::int32_t timeS
     return r;
 }
 
-QStringList flightTableHeader() {
-    return {QStringLiteral("Vol"),            QStringLiteral("M (kg)"),
+bool anyImpulses(const std::vector<FlightRow>& rows) {
+    return std::any_of(rows.begin(), rows.end(), [](const FlightRow& r) { return !r.energyJumps.empty(); });
+}
+
+QStringList flightTableHeader(bool withImpulses) {
+    QStringList header = {QStringLiteral("Vol"),            QStringLiteral("M (kg)"),
             QStringLiteral("X0 (km)"),        QStringLiteral("Y0 (km)"),
             QStringLiteral("Vx0 (m/s)"),      QStringLiteral("Vy0 (m/s)"),
             QStringLiteral("dt (s)"),         QStringLiteral("Positions"),
@@ -205,13 +235,16 @@ QStringList flightTableHeader() {
             QStringLiteral("T mesurée (s)"),  QStringLiteral("a mesuré (km)"),
             QStringLiteral("T²/a³ (s²/km³)"), QStringLiteral("Dérive Em (%)"),
             QStringLiteral("Collision")};
+    if (withImpulses) header << QStringLiteral("Sauts de Em (J)");
+    return header;
 }
 
-QStringList flightRowCells(const FlightRow& row, bool grouped, const NumberSeparators& seps) {
+QStringList flightRowCells(const FlightRow& row, bool grouped, const NumberSeparators& seps,
+                           bool withImpulses) {
     const auto number = [&](long double v) { return text(generalText(v, kTableDigits, grouped, seps)); };
     const auto optional = [&](const std::optional<long double>& v) { return v ? number(*v) : kNotApplicable; };
     const QString kind = trajectoryText(row.kind);
-    return {number(row.number),
+    QStringList cells = {number(row.number),
             number(row.attractorMassKg),
             number(row.x0Km),
             number(row.y0Km),
@@ -228,12 +261,20 @@ QStringList flightRowCells(const FlightRow& row, bool grouped, const NumberSepar
             optional(row.periodSquaredOverCube),
             optional(row.energyDriftPercent),
             QString::fromStdString(words::yesNo(row.collision))};
+    if (withImpulses) {
+        QStringList jumps;
+        for (const auto& j : row.energyJumps) jumps << optional(j);
+        cells << (jumps.isEmpty() ? kNotApplicable : jumps.join(QStringLiteral(" ; ")));
+    }
+    return cells;
 }
 
 QString flightTableText(const std::vector<FlightRow>& rows, const NumberSeparators& seps) {
     const QString tab = QStringLiteral("\t");
-    QString out = flightTableHeader().join(tab) + QLatin1Char('\n');
-    for (const FlightRow& r : rows) out += flightRowCells(r, false, seps).join(tab) + QLatin1Char('\n');
+    const bool withImpulses = anyImpulses(rows);
+    QString out = flightTableHeader(withImpulses).join(tab) + QLatin1Char('\n');
+    for (const FlightRow& r : rows)
+        out += flightRowCells(r, false, seps, withImpulses).join(tab) + QLatin1Char('\n');
     return out;
 }
 

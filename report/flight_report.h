@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "flight_measures.h"
+#include "manoeuvres.h"
 #include "number_text.h"
 #include "orbit_elements.h"
 #include "report_words.h"
@@ -82,6 +83,16 @@ LastFlightTexts lastFlightTexts(const FlightMeasures& m, std::span<const FlightS
 // The texts of the group before any flight.
 LastFlightTexts emptyLastFlightTexts();
 
+// A flight with impulses is measured after the last one (given at time t,
+// s): the samples' row says so, and the measured semi-major axis gets the
+// eccentricity (max − min) / (max + min) of the distances beside it.
+void markMeasuredAfterImpulse(LastFlightTexts& t, const FlightMeasures& m, double impulseTime,
+                              const NumberSeparators& seps);
+
+// What one impulse did: "K = 45 : t = 5 400 s, r = 6 671 km,
+// v = 7 726 → 10 153 m/s".
+QString impulseEventText(const ImpulseEvent& e, const NumberSeparators& seps);
+
 // Kinetic, potential and mechanical energy (J) of one sample for a mass.
 struct SampleEnergies {
     long double kinetic = 0.0L;
@@ -107,16 +118,25 @@ struct FlightRow {
     std::optional<long double> periodSquaredOverCube;  // s^2/km^3, of the measured T and a
     std::optional<long double> energyDriftPercent;
     bool collision = false;
+    // The jump of Em (J) at each impulse given, in time order; empty
+    // without impulses, an empty value without a satellite mass.
+    std::vector<std::optional<long double>> energyJumps;
 };
 
 // The row of a run: the attractor's mass, the start conditions and the
 // foreseen orbit, the measures of its samples.
+// The impulses given and the satellite's mass (kg) make the jumps of Em.
 FlightRow flightRow(int number, const StartConditions& start, std::int32_t timeStep,
                     std::int32_t positions, const OrbitElements& foreseen,
-                    const FlightMeasures& measured, bool collision);
+                    const FlightMeasures& measured, bool collision,
+                    std::span<const ImpulseEvent> impulses = {}, long double satelliteMassKg = 0.0L);
 
-// "Vol", "M (kg)", "X0 (km)", ... "Collision".
-QStringList flightTableHeader();
+// Whether a row of the table had impulses: the table then has a last
+// column, "Sauts de Em (J)".
+bool anyImpulses(const std::vector<FlightRow>& rows);
+
+// "Vol", "M (kg)", "X0 (km)", ... "Collision"[, "Sauts de Em (J)"].
+QStringList flightTableHeader(bool withImpulses = false);
 // The columns that hold words ("Trajectoire", "Collision"); the others
 // hold numbers.
 inline constexpr int FlightKindColumn = 8;
@@ -125,7 +145,10 @@ inline constexpr int FlightCollisionColumn = 16;
 // The cells of a row: numbers as G(v) rounded to 7 significant digits,
 // grouped (the window) or not (the clipboard); the dash where a value does
 // not apply; "oui"/"non" for the collision.
-QStringList flightRowCells(const FlightRow& row, bool grouped, const NumberSeparators& seps);
+// With impulses, a last cell holds the jumps of Em separated by " ; " (the
+// dash for none).
+QStringList flightRowCells(const FlightRow& row, bool grouped, const NumberSeparators& seps,
+                           bool withImpulses = false);
 
 // The header line, then a line per flight, TAB-separated, each line ended
 // by a line feed.

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "decimal_scaling.h"
 #include "manoeuvre_rules.h"
 
 namespace gravitaria {
@@ -83,7 +84,7 @@ long double exampleUnitKm(const Example& e) { return e.attractorIndex == 1 ? 100
 
 long double exampleMassKg(const Example& e) {
     long double mass = 0.0L;
-    std::from_chars(e.massText.data(), e.massText.data() + e.massText.size(), mass);
+    decimalTextValue(e.massText, mass);  // the texts above all convert
     return mass;
 }
 

@@ -37,8 +37,8 @@ const Example* exampleNamed(std::string_view name);
 // Kilometres per unit of the start fields for the example's attractor
 // (millions of km around the Sun, km otherwise).
 long double exampleUnitKm(const Example& e);
-// The attractor's mass in kg, read from its text (the number a run gets
-// from the mass fields).
+// The attractor's mass in kg, read from its text with the mass fields' own
+// conversion (decimal_scaling.h): the bits a run gets from those fields.
 long double exampleMassKg(const Example& e);
 // What a run of the example reads.
 RunInputs exampleRunInputs(const Example& e);

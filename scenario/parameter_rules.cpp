@@ -1,9 +1,9 @@
 #include "parameter_rules.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
+#include "decimal_scaling.h"
 #include "errors.h"
 #include "flight_run.h"
 
@@ -43,36 +43,6 @@ int takeDigits(const QString& text, qsizetype& i, std::string& out) {
         ++n;
     }
     return n;
-}
-
-// 10^n for 0 <= n, rounded once to the extended type; infinite beyond it.
-long double powerOfTen(int n) {
-    const std::string text = "1e" + std::to_string(n);
-    long double p = 0.0L;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), p);
-    if (result.ec != std::errc()) return HUGE_VALL;
-    return p;
-}
-
-// digits x 10^scale the way the program's run-time converts number texts:
-// the digits accumulated exactly as an integer, then one multiplication (or
-// division) by each of 10^(scale mod 32) and 10^(32 x (scale div 32)). This
-// reproduces its results bit for bit (1,99E30 gives ...626CB, one unit in
-// the last place below the nearest value).
-long double scaleDigits(const std::string& digits, int scale) {
-    long double v = 0.0L;
-    for (char d : digits) v = v * 10.0L + static_cast<long double>(d - '0');
-    const int magnitude = scale < 0 ? -scale : scale;
-    const long double low = powerOfTen(magnitude % 32);
-    const long double high = powerOfTen(magnitude - magnitude % 32);
-    if (scale >= 0) {
-        v *= low;
-        v *= high;
-    } else {
-        v /= low;
-        v /= high;
-    }
-    return v;
 }
 
 }  // namespace
@@ -124,7 +94,9 @@ long double convertDecimalText(const QString& text, QChar decimalSeparator) {
         significant.resize(19);
     }
     if (scale > 4932 + 40 || scale < -4951 - 40) throw ConvertError(text.toStdString());
-    const long double v = scaleDigits(significant, static_cast<int>(scale));
+    // The run-time's own conversion (1,99E30 gives ...626CB, one unit in the
+    // last place below the nearest value), bit for bit.
+    const long double v = scaledDigits(significant, static_cast<int>(scale));
     if (!std::isfinite(v)) throw ConvertError(text.toStdString());
     return negative ? -v : v;
 }

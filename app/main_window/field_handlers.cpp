@@ -220,6 +220,7 @@ void TSatelliteForm::clearCollisionIndicator() {
 void TSatelliteForm::clearAllSeries() {
     for (TLineSeries* s : {Series1, Series2, Series3, Series4, Series5}) s->Clear();
     for (TLineSeries* s : {EulerLine, SemiImplicitLine, ReferenceLine}) s->Clear();
+    if (ManoeuvresForm != nullptr) clearManoeuvreItems();
     emit mapCleared();
 }
 

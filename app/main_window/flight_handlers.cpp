@@ -91,6 +91,7 @@ public:
         f_.Series3->AddXY(s.t, static_cast<double>(rec.speed));
         f_.Series4->AddXY(s.t, s.vx);
         f_.Series5->AddXY(s.t, s.vy);
+        f_.noteSatellite(rec);
 
         // The map at once, then the satellite's disc on it.
         f_.Chart1->Repaint();
@@ -114,6 +115,8 @@ public:
         f_.Series1->RefreshSeries();
         f_.logFlightCollision();
     }
+
+    void showImpulse(const ImpulseEvent& e) override { f_.noteImpulse(e); }
 
     void integrationDone() override {
         flushMemo();
@@ -149,6 +152,7 @@ void TSatelliteForm::ButtonEulerClick(QObject* Sender) {
             return;
         }
     }
+    if (!impulsesAccepted()) return;
     const RunInputs inputs = startConditions.runInputs();
     // The window keeps answering the desktop during the run (run_events.h).
     RunEvents events(*this);
@@ -165,6 +169,7 @@ void TSatelliteForm::ButtonEulerClick(QObject* Sender) {
         throw;
     }
     endFlightReport();
+    showFlightImpulses();
 }
 
 double TSatelliteForm::Test2UserFunc1(TNvector V) { return accelerationX(orbit.AttractorMass, V); }

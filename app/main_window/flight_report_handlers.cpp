@@ -73,12 +73,20 @@ void TSatelliteForm::endFlightReport() {
     r.running = false;
     const LaunchValues& v = r.launch;
     const std::span<const FlightSample> samples = orbit.samples.samples();
+    const std::span<const ImpulseEvent> impulses = orbit.impulses.events();
+    // With impulses, the orbit measured is the one after the last of them.
+    const std::span<const FlightSample> measuredSamples = samplesAfterLastImpulse(samples, impulses);
     const StartConditions start = orbitStartOf(v);
     const OrbitElements foreseen = orbitElements(start);
-    const FlightMeasures measured =
-        measureFlight(samples, foreseen.mu, static_cast<double>(v.radiusKm) * 1000, r.collided);
+    const FlightMeasures measured = measureFlight(
+        measuredSamples, foreseen.mu, static_cast<double>(v.radiusKm) * 1000, r.collided);
     const NumberSeparators seps = systemSeparators();
-    TabSheet6->showLastFlight(lastFlightTexts(measured, samples, foreseen.mu, v.satelliteMassKg, seps));
+    LastFlightTexts texts = lastFlightTexts(measured, samples, foreseen.mu, v.satelliteMassKg, seps);
+    if (!impulses.empty()) {
+        texts.samples = QString::number(samples.size());
+        markMeasuredAfterImpulse(texts, measured, impulses.back().t, seps);
+    }
+    TabSheet6->showLastFlight(texts);
 
     // A flight that returned no sample (a parameter error) is no flight.
     if (!samples.empty()) {
@@ -88,7 +96,8 @@ void TSatelliteForm::endFlightReport() {
         if (!r.flights.empty() && r.flights.back().attractorMassKg != v.attractorMassKg)
             r.flights.clear();
         r.flights.push_back(flightRow(static_cast<int>(r.flights.size()) + 1, start, v.timeStep,
-                                      v.positions, foreseen, measured, r.collided));
+                                      v.positions, foreseen, measured, r.collided, impulses,
+                                      v.satelliteMassKg));
         FlightsForm->showFlights(r.flights);
     }
     FlightsForm->showEnergies(samples, foreseen.mu, v.satelliteMassKg);
@@ -98,8 +107,9 @@ void TSatelliteForm::endFlightReport() {
         measured.period ? measured.period
                         : (foreseen.period ? std::optional<double>(static_cast<double>(*foreseen.period))
                                            : std::nullopt);
-    const double duration = samples.empty() ? 0.0 : samples.back().t - samples.front().t;
-    r.sectors = sweptSectors(samples, sectorGroupSize(period, v.timeStep, duration));
+    const double duration =
+        measuredSamples.empty() ? 0.0 : measuredSamples.back().t - measuredSamples.front().t;
+    r.sectors = sweptSectors(measuredSamples, sectorGroupSize(period, v.timeStep, duration));
     if (TabSheet6->CheckBoxAires->isChecked()) Chart1->Invalidate();
 }
 

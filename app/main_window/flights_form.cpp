@@ -78,9 +78,16 @@ TFlightsForm::TFlightsForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 void TFlightsForm::showFlights(const std::vector<FlightRow>& rows) {
     rows_ = rows;
     const NumberSeparators seps = systemSeparators();
+    // Flights with impulses add the column of the jumps of Em.
+    const bool withImpulses = anyImpulses(rows);
+    const QStringList header = flightTableHeader(withImpulses);
+    if (TableVols->columnCount() != header.size()) {
+        TableVols->setColumnCount(static_cast<int>(header.size()));
+        TableVols->setHorizontalHeaderLabels(header);
+    }
     TableVols->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const QStringList cells = flightRowCells(rows[static_cast<std::size_t>(r)], true, seps);
+        const QStringList cells = flightRowCells(rows[static_cast<std::size_t>(r)], true, seps, withImpulses);
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             // Numbers line up on the right, words on the left.

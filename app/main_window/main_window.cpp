@@ -17,6 +17,8 @@
 #include "radio_group.h"
 #include "flight_report_state.h"
 #include "main_window_layout.h"
+#include "examples_form.h"
+#include "manoeuvres_form.h"
 #include "spin_edit.h"
 #include "window_commands.h"
 #include "window_placement.h"

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "flight_run.h"
 #include "orbit_state.h"
@@ -35,6 +36,9 @@ class TClickLabel;
 class TBilanPage;
 class TFlightsForm;
 class TMethodComparisonPanel;
+class TManoeuvresForm;
+class TExamplesForm;
+struct Example;
 struct SampleRecord;
 
 // What the window does once closing is asked for.
@@ -93,10 +97,18 @@ public:
     TFlightsForm* FlightsForm = nullptr;
     // Its method comparison panel (owned by the flights window).
     TMethodComparisonPanel* MethodComparison = nullptr;
+    // The windows "Manœuvres" and "Exemples": top-level windows owned by
+    // this one (not its children).
+    TManoeuvresForm* ManoeuvresForm = nullptr;
+    TExamplesForm* ExamplesForm = nullptr;
 
     // ---- "Système": attractor and satellite.
     QGroupBox* GroupBoxAttracteur = nullptr;
     TRadioGroup* attracteur = nullptr;
+    // Beside the attractor items: the real examples and the impulses.
+    QPushButton* ButtonExemples = nullptr;    // "E&xemples…"
+    QPushButton* ButtonManoeuvres = nullptr;  // "Ma&nœuvres…"
+    QCheckBox* CheckBoxVitesse = nullptr;     // "Montrer la &vitesse": the speed vector on the map
     QLabel* Label14 = nullptr;
     QLabel* Label16 = nullptr;
     QGroupBox* GroupBox2 = nullptr;
@@ -283,6 +295,30 @@ public:
     void ButtonBilanVolsClick(QObject* Sender);
     void Chart1DrawUnderSeries(QPainter& painter);
 
+    // ---- Impulses, real examples and the speed vector
+    // (manoeuvre_handlers.cpp).
+    void ButtonExemplesClick(QObject* Sender);
+    void ButtonManoeuvresClick(QObject* Sender);
+    // The example's attractor, mass, radius, map, start, dt, N and impulses
+    // set through the fields and their handlers, as the presets do.
+    void applyExample(const Example& example);
+    // The impulses of the list taken into the start conditions.
+    void ManoeuvresChange();
+    // Nothing when the list suits the flight's N; its French message and the
+    // window "Manœuvres" shown otherwise.
+    bool impulsesAccepted();
+    void CheckBoxVitesseClick(QObject* Sender);
+    // During a run: the satellite's sample (the speed vector follows it)
+    // and each impulse given (its triangle on the map).
+    void noteSatellite(const SampleRecord& rec);
+    void noteImpulse(const ImpulseEvent& e);
+    // What the end of a run shows of its impulses.
+    void showFlightImpulses();
+    // The impulse marks and the vector's place, drawn after the map's
+    // drawing; removed with the map.
+    void drawManoeuvreItems();
+    void clearManoeuvreItems();
+
     // ---- Navigation (main_window.cpp, through window_commands.h and the
     // signals above).
     void CheckBoxMemoClick(QObject* Sender);
@@ -318,6 +354,21 @@ private:
 
     struct FlightReport;
     std::unique_ptr<FlightReport> report_;
+    void createManoeuvreControls();
+    // The windows "Manœuvres" and "Exemples" (top-level, not children).
+    std::unique_ptr<TManoeuvresForm> manoeuvresForm_;
+    std::unique_ptr<TExamplesForm> examplesForm_;
+
+    // Where impulses were given since the map was last cleared: position
+    // (km) and velocity after the impulse.
+    struct ImpulseMark {
+        double xKm, yKm, vx, vy;
+    };
+    std::vector<ImpulseMark> impulseMarks_;
+    // The speed vector stands at the satellite of the last run until the
+    // start conditions change, at the start point otherwise.
+    bool arrowAtSatellite_ = false;
+    FlightSample arrowSample_{};
 
     bool shownOnce_ = false;
     // The outer size the map was last squared for.

@@ -262,6 +262,7 @@ void TSatelliteForm::createControls() {
     createSpeedPage();
     createAboutPage();
     createBilanPage();
+    createManoeuvreControls();
     PageControl1->setCurrentWidget(TabSheet2);
 }
 
@@ -460,7 +461,7 @@ void TSatelliteForm::buildTabOrder() {
     const auto group = [](const TRadioGroup* g) { return g->tabChain(); };
     const std::vector<std::vector<QWidget*>> parts = {
         {NumX, NumY, NumVox, NumVoy, PageControl1},
-        group(attracteur), {NumRayon, NumMasseExp, NumMasseMantisse, NumVide, NumDt, NumNombrePoints},
+        group(attracteur), {ButtonExemples, ButtonManoeuvres, CheckBoxVitesse, NumRayon, NumMasseExp, NumMasseMantisse, NumVide, NumDt, NumNombrePoints},
         group(RadioGroup1), {CheckImpact, TrackTemporisation, Button2, ButtonImprimer,
                              TabSheet6->CheckBoxAires, TabSheet6->ButtonBilanVols,
                              ButtonWiki, Licence, Button1},

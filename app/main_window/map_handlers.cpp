@@ -52,6 +52,7 @@ void TSatelliteForm::Chart1AfterDraw(QObject* /*Sender*/) {
     if (Chart1->SeriesCount() == 0) return;
     drawAttractorDisc(Chart1->Canvas(), Series1->GetHorizAxis().Mapping(),
                       Series1->GetVertAxis().Mapping(), NumRayon->Value());
+    drawManoeuvreItems();
 }
 
 void TSatelliteForm::ZoomPlusClick(QObject* /*Sender*/) { zoomMap(*Chart1, 0.5); }

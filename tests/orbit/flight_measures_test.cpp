@@ -138,9 +138,11 @@ TEST(FlightMeasures, PeriodByTheUnwrappedAngle) {
     EXPECT_FALSE(measuredPeriod(circleSamples(1e7, T, 10, 10)));
     EXPECT_FALSE(measuredPeriod({}));
     EXPECT_FALSE(measuredPeriod(circleSamples(1e7, T, 10, 1)));
-    // Starting part way round the circle changes nothing.
+    // Starting part way round the circle, at a later time (the part of a
+    // flight after an impulse), changes nothing: the period counts from the
+    // first sample given.
     const auto s = circleSamples(1e7, T, 8, 30);
-    EXPECT_NEAR(*measuredPeriod(std::span(s).subspan(3)) - s[3].t, T, 1e-6);
+    EXPECT_NEAR(*measuredPeriod(std::span(s).subspan(3)), T, 1e-6);
 }
 
 TEST(FlightMeasures, DriftsAreRelativeToTheFirstSample) {

@@ -247,3 +247,52 @@ TEST(FlightReport, FlightsTableHoldsTheThirdLawsNumbers) {
 
 }  // namespace
 }  // namespace gravitaria
+
+namespace gravitaria {
+namespace {
+
+// Impulses: a table with a flight that had some gains the column of the
+// jumps of Em (m (v_after^2 - v_before^2) / 2 each), a table without keeps
+// its columns; an impulse is told with its time, distance and speeds; the
+// last flight says it was measured after the last impulse, with the
+// eccentricity of its distances.
+TEST(FlightReport, Impulses) {
+    const StartConditions orbit{EarthMass, 7000, 0, 0, 7561};
+    const OrbitElements circle = orbitElements(orbit);
+    ImpulseEvent e;
+    e.sample = 45;
+    e.t = 5400;
+    e.x = 6671e3;
+    e.speedBefore = 7726;
+    e.speedAfter = 10152.6;
+    const ImpulseEvent events[] = {e};
+    const FlightRow plain = flightRow(1, orbit, 10, 1000, circle, FlightMeasures{}, false);
+    const FlightRow turned = flightRow(2, orbit, 10, 1000, circle, FlightMeasures{}, false, events, 600);
+    const FlightRow massless = flightRow(3, orbit, 10, 1000, circle, FlightMeasures{}, false, events, 0);
+    ASSERT_EQ(turned.energyJumps.size(), 1u);
+    EXPECT_NEAR(static_cast<double>(*turned.energyJumps[0]), 600 * (10152.6 * 10152.6 - 7726.0 * 7726.0) / 2, 1e-3);
+    EXPECT_FALSE(massless.energyJumps[0]);
+
+    EXPECT_EQ(flightTableText({plain}, C).split('\n')[0], flightTableHeader().join('\t'));
+    const QStringList lines = flightTableText({plain, turned, massless}, C).split('\n');
+    EXPECT_EQ(lines[0], flightTableHeader(true).join('\t'));
+    EXPECT_EQ(flightTableHeader(true).back(), "Sauts de Em (J)");
+    EXPECT_EQ(lines[1].split('\t').back(), Dash);
+    EXPECT_EQ(lines[2].split('\t').back(), "13015260000");
+    EXPECT_EQ(lines[3].split('\t').back(), Dash);
+
+    EXPECT_EQ(impulseEventText(e, French), "K = 45 : t = 5" + NB + "400 s, r = 6" + NB + "671 km, v = 7" + NB +
+                                               "726 → 10" + NB + "152,6 m/s");
+    FlightMeasures m;
+    m.sampleCount = 900;
+    m.distances = DistanceRange{42000e3, 42336e3};
+    m.semiMajorAxis = 42168e3;
+    LastFlightTexts t = lastFlightTexts(m, {}, Mu, 600, C);
+    t.samples = QStringLiteral("946");
+    markMeasuredAfterImpulse(t, m, 24360, C);
+    EXPECT_EQ(t.samples, "946 (mesures après t = 24,360 s)");
+    EXPECT_EQ(t.semiMajorAxis, "42,168 km (e = 0.00398406)");
+}
+
+}  // namespace
+}  // namespace gravitaria
