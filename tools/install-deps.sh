@@ -14,6 +14,9 @@ PACKAGES=(
   desktop-file-utils appstream libxml2-utils
   dpkg-dev lintian man-db locales
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64
+  # Windows: the Wintab headers for Qt's build, the installer, the zip,
+  # the clipboard of the program driven under wine.
+  libwine-dev nsis zip xclip
 )
 
 missing=()
