@@ -3,9 +3,11 @@
 # with AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test in
 # both builds. The first build is also packaged as a .deb and the package
 # checked (installed, started and purged only as root in CI, see
-# tools/check-deb.sh), and the parts without Qt are cross-built for Windows
-# and tested under wine (tools/build-windows.sh). Starts the services the tests need: a local CUPS with a PDF
-# printer as default destination, and an Xvfb display for the real binary.
+# tools/check-deb.sh), and the program is built for Windows, packaged and
+# tested under wine (tools/build-windows.sh; on a machine without the cached
+# Qt for Windows, Qt is built first, 15-30 min). Starts the services the
+# tests need: a local CUPS with a PDF printer as default destination, and an
+# Xvfb display for the real binary.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
@@ -57,12 +59,10 @@ else
   status=1
 fi
 
-echo "== Windows cross-build (MinGW-w64) and its tests under wine"
-if command -v x86_64-w64-mingw32-g++-posix >/dev/null && [ -x /usr/lib/wine/wine64 ]; then
-  bash tools/build-windows.sh build || status=1
-else
-  echo "skipped: MinGW-w64 or wine64 is not installed (tools/install-deps.sh installs them)"
-fi
+echo "== Windows build (MinGW-w64, Qt for Windows built once into a cache), its tests under wine"
+windows_start=$SECONDS
+bash tools/build-windows.sh build || status=1
+echo "== Windows build and tests: $((SECONDS - windows_start)) s"
 
 echo "== build with AddressSanitizer and UndefinedBehaviorSanitizer"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
