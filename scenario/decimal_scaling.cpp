@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "extended_from_chars.h"
+
 namespace gravitaria {
 
 namespace {
@@ -12,7 +14,7 @@ namespace {
 long double powerOfTen(int n) {
     const std::string text = "1e" + std::to_string(n);
     long double p = 0.0L;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), p);
+    const auto result = extendedFromChars(text.data(), text.data() + text.size(), p);
     if (result.ec != std::errc()) return HUGE_VALL;
     return p;
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "extended_from_chars.h"
 #include "manoeuvre_rules.h"
 
 namespace gravitaria::table_tool {
@@ -49,7 +50,7 @@ Parsed exampleArguments(int argc, const char* const* argv) {
 std::optional<long double> parseReal(std::string_view text) {
     text = withoutPlus(text);
     long double value = 0.0L;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, ec] = extendedFromChars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
     if (!std::isfinite(value)) return std::nullopt;
     return value;
