@@ -64,7 +64,7 @@ fi
 # program and write to its error output, where one of them now and then
 # reports its own page fault: a first program of no interest starts them,
 # and they live as long as the server.
-"$WINESERVER" -p
+"$WINESERVER" -p || true   # (a server already running for this prefix stays)
 trap '"$WINESERVER" -k 2>/dev/null || true' EXIT   # this prefix's server only
 "$WINE" cmd /c exit >"$WIN_BUILD/wine-background.log" 2>&1 || true
 
