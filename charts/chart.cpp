@@ -156,6 +156,9 @@ TChart::TChart(QWidget* parent)
       layoutCache_(std::make_unique<LayoutCache>()) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Reached by Tab, where assistive technology reads its description; a
+    // click takes no focus (it places, zooms or pans).
+    setFocusPolicy(Qt::TabFocus);
 }
 
 TChart::~TChart() = default;
@@ -283,6 +286,7 @@ void TChart::drawToScreen() {
         throw;
     }
     b.drawingScreen = false;
+    askLegendTogglesPlacement();
 }
 
 // Only what this drawing changed goes to the window: the rest of the chart

@@ -18,6 +18,7 @@
 #include "axis_mapping.h"
 #include "point_store.h"
 
+class QAbstractButton;
 class QPainter;
 
 namespace gravitaria {
@@ -336,6 +337,19 @@ public:
     // drawn under the series and the axes included.
     void Invalidate();
 
+    // ---- Assistive technology and the keyboard (chart_access.cpp).
+    // The chart's name and a description of what it shows, which its owner
+    // updates when the data change; assistive technology reads them on the
+    // chart (role "chart"), which is a tab stop of its own.
+    void Describe(const QString& name, const QString& description);
+    // The check boxes of the legend's entries for the settings in force
+    // (Legend.Visible and Legend.CheckBoxes, the series ShowInLegend), made
+    // on the first call: one tab stop per entry, named after its series'
+    // Title, ticked while the series is active; Space or Enter toggles the
+    // series as a click on its entry does. Each lies over its entry once the
+    // chart has been drawn on screen, marking it while it has the focus.
+    std::vector<QAbstractButton*> LegendToggles();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     // Whether screen_ has the widget's size at its device pixel ratio.
@@ -383,6 +397,16 @@ private:
     SavedAxis unzoomed_[2]{};          // bottom, left: before the first zoom or pan
     bool zoomed_ = false;
     std::vector<QRect> legendBoxes_;   // check box rectangles, per series index
+    std::vector<QAbstractButton*> legendToggles_;  // made by LegendToggles(), each for its series
+    std::vector<QRect> screenLegendBoxes_;  // legendBoxes_ of the last screen drawing
+    bool togglesPlacementAsked_ = false;
+
+    // The legend's check boxes over the entries of the last screen drawing
+    // (placed after the drawing, outside the paint event), ticked as their
+    // series are active (chart_access.cpp).
+    void askLegendTogglesPlacement();
+    void placeLegendToggles();
+    void noteSeriesActive(const TLineSeries& series);
 
     void endDrag();
     void draw(QPainter& p, QSize size, SeriesSource source);

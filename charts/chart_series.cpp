@@ -167,6 +167,7 @@ void TLineSeries::SetActive(bool on) {
     active_ = on;
     noteRebuild();
     chart_.noteChange();
+    chart_.noteSeriesActive(*this);
 }
 
 void TLineSeries::SetXOrder(TValuesOrder order) { order_ = order; }
