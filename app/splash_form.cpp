@@ -103,6 +103,8 @@ void TSplashForm::createControls() {
     Image2->setScaledContents(true);
     Image2->setGeometry(246, 161, 35, 33);
     Image2->setToolTip(QStringLiteral("Clic and ... wachiiiid !"));
+    Image2->setKeyboardActivation(TClickRole::Button,
+                                  QStringLiteral("Faire décoller le satellite et ouvrir la simulation"));
 
     Label9 = autoLabel(this, kMakerTown, 315, 170);
     setBoldFont(Label9, 13);
@@ -123,6 +125,9 @@ void TSplashForm::createControls() {
     Label5 = wrappingLabel(this, QString(), QRect(315, 280, 227, 39));
     Label7 = autoLabel(this, QStringLiteral("Contact :"), 83, 306);
     LblMail = linkLabel(this, kContactAddress, 134, 306, false);
+
+    // The links are tab stops that Enter opens, as a click does.
+    for (TClickLabel* link : {Wikipedia, LblWeb, LblMail}) link->setKeyboardActivation(TClickRole::Link);
 
     Button1 = new QPushButton(QStringLiteral("&Suite"), this);
     Button1->setGeometry(502, 361, 73, 25);

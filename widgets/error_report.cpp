@@ -1,5 +1,6 @@
 #include "error_report.h"
 
+#include "focus_ring.h"
 #include "platform.h"
 
 namespace gravitaria {
@@ -65,7 +66,10 @@ void runHandler(const std::function<void()>& handler) {
     if (error) reportException(error);
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // Every window of the program shows where the keyboard focus is.
+    installFocusRing(*this);
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -1,5 +1,6 @@
 #include "page_control.h"
 
+#include <QPen>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
@@ -41,6 +42,15 @@ void TPageControlTabBar::paintEvent(QPaintEvent* event) {
         const QPalette::ColorRole role = isTabEnabled(i) ? QPalette::WindowText : QPalette::Dark;
         p.drawItemText(tab.rect, Qt::AlignCenter | Qt::TextShowMnemonic, tab.palette, isTabEnabled(i),
                        tab.text, role);
+        // The focused bar marks its current tab: a dotted frame round the
+        // caption, in the caption's colour.
+        if (i == currentIndex() && hasFocus()) {
+            const QRect caption =
+                p.fontMetrics().boundingRect(tab.rect, Qt::AlignCenter | Qt::TextShowMnemonic, tab.text);
+            p.setPen(QPen(tab.palette.color(QPalette::WindowText), 1, Qt::DotLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(caption.adjusted(-3, -1, 2, 0).intersected(tab.rect.adjusted(1, 1, -2, -2)));
+        }
     };
     for (int i = 0; i < count(); ++i)
         if (i != currentIndex()) paintTab(i);

@@ -20,7 +20,8 @@ protected:
     QSize tabSizeHint(int index) const override;
     QSize minimumTabSizeHint(int index) const override;
     // Compact tabs: the style's tab shapes, the captions drawn centred in
-    // them without the style's padding.
+    // them without the style's padding, the current one framed while the
+    // bar has the focus.
     void paintEvent(QPaintEvent* event) override;
 
 private:

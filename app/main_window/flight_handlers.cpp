@@ -7,6 +7,7 @@
 #include <QTextCursor>
 
 #include "chart.h"
+#include "flight_report_state.h"
 #include "flight_run.h"
 #include "gravity.h"
 #include "locale_separators.h"
@@ -129,7 +130,12 @@ public:
 
     void endRun() override { f_.NumXChange(sender_); }
 
-    bool stopAsked() const override { return events_ != nullptr && events_->stopAsked(); }
+    bool stopAsked() const override {
+        // Asked only where a yes stops the flight.
+        interrupted_ = events_ != nullptr && events_->stopAsked();
+        return interrupted_;
+    }
+    bool interrupted() const { return interrupted_; }
 
 private:
     TSatelliteForm& f_;
@@ -137,6 +143,7 @@ private:
     const FlightRun* run_ = nullptr;
     RunEvents* events_ = nullptr;
     QStringList pendingLines_;
+    mutable bool interrupted_ = false;
 };
 
 }  // namespace
@@ -168,6 +175,7 @@ void TSatelliteForm::ButtonEulerClick(QObject* Sender) {
         abandonFlightReport();
         throw;
     }
+    report_->interrupted = display.interrupted();
     endFlightReport();
     showFlightImpulses();
 }

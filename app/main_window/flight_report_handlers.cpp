@@ -24,6 +24,7 @@
 #include "flight_report_state.h"
 #include "main_window.h"
 #include "spin_edit.h"
+#include "status_notice.h"
 #include "map_items.h"
 
 namespace gravitaria {
@@ -57,6 +58,8 @@ void TSatelliteForm::beginFlightReport() {
     r.running = true;
     r.launch = startConditions.values();
     r.collided = false;
+    r.interrupted = false;
+    StatusVol->clear();
     // The areas shown belong to the flight that ended; the new one's come
     // when it ends.
     if (!r.sectors.empty()) {
@@ -111,9 +114,13 @@ void TSatelliteForm::endFlightReport() {
         measuredSamples.empty() ? 0.0 : measuredSamples.back().t - measuredSamples.front().t;
     r.sectors = sweptSectors(measuredSamples, sectorGroupSize(period, v.timeStep, duration));
     if (TabSheet6->CheckBoxAires->isChecked()) Chart1->Invalidate();
+    describeFlight(measured, foreseen);
 }
 
-void TSatelliteForm::abandonFlightReport() { report_->running = false; }
+void TSatelliteForm::abandonFlightReport() {
+    report_->running = false;
+    describeFailedFlight();
+}
 
 void TSatelliteForm::clearFlightReport() {
     FlightReport& r = *report_;
@@ -126,6 +133,7 @@ void TSatelliteForm::clearFlightReport() {
     FlightsForm->showPositions({});
     TabSheet6->showLastFlight(emptyLastFlightTexts());
     Chart1->Invalidate();
+    describeNoFlight();
 }
 
 void TSatelliteForm::CheckBoxAiresClick(QObject* /*Sender*/) { Chart1->Invalidate(); }

@@ -22,6 +22,7 @@ struct TSatelliteForm::FlightReport {
     bool running = false;
     LaunchValues launch;  // the start conditions of the run going on
     bool collided = false;
+    bool interrupted = false;  // stopped by the user (Escape)
     std::vector<FlightRow> flights;
     std::vector<QPolygonF> sectors;  // the last flight's, km
     // The window "Bilan des vols", a top-level window of its own.

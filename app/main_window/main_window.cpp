@@ -52,6 +52,7 @@ TSatelliteForm::TSatelliteForm(QWidget* parent) : QWidget(parent) {
     followFields();
     buildTabOrder();
     nameControls();
+    setUpAccessibility();
     setMinimumSize(kMinOuterWidth - kFrameWidth, kMinOuterHeight - kFrameHeight);
     setMaximumSize(kMaxOuterWidth - kFrameWidth, kMaxOuterHeight - kFrameHeight);
     runHandler([this] { FormCreate(this); });

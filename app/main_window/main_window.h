@@ -33,6 +33,7 @@ class TRadioGroup;
 class TSpinEdit;
 class TTrackBar;
 class TClickLabel;
+class TStatusNotice;
 class TBilanPage;
 class TFlightsForm;
 class TMethodComparisonPanel;
@@ -40,6 +41,8 @@ class TManoeuvresForm;
 class TExamplesForm;
 struct Example;
 struct SampleRecord;
+struct FlightMeasures;
+struct OrbitElements;
 
 // What the window does once closing is asked for.
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
@@ -319,6 +322,21 @@ public:
     void drawManoeuvreItems();
     void clearManoeuvreItems();
 
+    // ---- What assistive technology is told of the flights
+    // (accessibility.cpp): the charts' names and descriptions, the
+    // status line at the end of each flight.
+    // What happened at the end of the last flight, in the free band of
+    // "Actions" under the memo switch: said by screen readers when it
+    // changes.
+    TStatusNotice* StatusVol = nullptr;
+    // A run has ended: the charts describe it and the status line says
+    // how it ended.
+    void describeFlight(const FlightMeasures& measured, const OrbitElements& foreseen);
+    // A run ended by an error.
+    void describeFailedFlight();
+    // The map was cleared: no flight to describe.
+    void describeNoFlight();
+
     // ---- Navigation (main_window.cpp, through window_commands.h and the
     // signals above).
     void CheckBoxMemoClick(QObject* Sender);
@@ -348,6 +366,9 @@ private:
     void buildTabOrder();
     // Accessible names: caption labels as buddies, names for the others.
     void nameControls();
+    // The charts described, the status line, the legends' check boxes and
+    // the pictures that act in the tab order (accessibility.cpp).
+    void setUpAccessibility();
     // Event bindings and the resizing rules (main_window.cpp).
     void bindEvents();
     void placeChildren();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include "chart.h"
 #include "click_label.h"
 #include "error_report.h"
+#include "locale_separators.h"
 #include "navigation.h"
 #include "spin_edit.h"
 #include "window_commands.h"
@@ -57,11 +59,16 @@ TEST_F(ProgramWindowsTest, StartUpShowsOnlyTheCentredStartWindowWithFocusOnSuite
 
     ASSERT_TRUE(QTest::qWaitForWindowActive(SplashForm));
     EXPECT_EQ(QApplication::focusWidget(), SplashForm->Button1);
-    // "&Suite" is the only control of the start window that takes focus.
-    for (QWidget* child : SplashForm->findChildren<QWidget*>())
-        if (child != SplashForm->Button1) {
-            EXPECT_EQ(child->focusPolicy(), Qt::NoFocus) << child->metaObject()->className();
-        }
+    // "&Suite" has the focus; the flying icon and the links are reached by
+    // Tab only (a click on them leaves the focus on "&Suite"); nothing else
+    // takes the focus.
+    const QList<QWidget*> tabOnly = {SplashForm->Image2, SplashForm->Wikipedia, SplashForm->LblWeb,
+                                     SplashForm->LblMail};
+    for (QWidget* child : SplashForm->findChildren<QWidget*>()) {
+        if (child == SplashForm->Button1) continue;
+        const Qt::FocusPolicy expected = tabOnly.contains(child) ? Qt::TabFocus : Qt::NoFocus;
+        EXPECT_EQ(child->focusPolicy(), expected) << child->metaObject()->className();
+    }
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Gravitaria"));
     EXPECT_TRUE(platform.boxes.empty());
 }
@@ -220,6 +227,52 @@ TEST_F(ProgramWindowsTest, LinksOpenTheirAddressesThroughTheDesktop) {
     EXPECT_EQ(platform.opened.size(), 3u);
 }
 
+// Without a mouse: Tab from "&Suite" goes through the flying icon and the
+// three links and back; Enter on a link opens what its click opens (Space
+// does not, as for a link anywhere), and assistive technology sees a link
+// named after its text whose "press" action opens it too.
+TEST_F(ProgramWindowsTest, LinksAndTheIconFromTheKeyboard) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(SplashForm));
+    const std::vector<QWidget*> cycle = {SplashForm->Image2, SplashForm->Wikipedia, SplashForm->LblWeb,
+                                         SplashForm->LblMail, SplashForm->Button1};
+    for (QWidget* next : cycle) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
+    }
+    const std::vector<QString> addresses = {kSolarSystemArticleUrl, kHelpPageUrl, kContactMailUrl};
+    const TClickLabel* links[] = {SplashForm->Wikipedia, SplashForm->LblWeb, SplashForm->LblMail};
+    for (std::size_t i = 0; i < 3; ++i) {
+        TClickLabel* link = const_cast<TClickLabel*>(links[i]);
+        link->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(link, Qt::Key_Space);
+        EXPECT_EQ(platform.opened.size(), 2 * i) << "Space opened " << link->text().toStdString();
+        QTest::keyClick(link, Qt::Key_Return);
+        ASSERT_EQ(platform.opened.size(), 2 * i + 1);
+        EXPECT_EQ(platform.opened.back().url, addresses[i]);
+
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(link);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), QAccessible::Link);
+        EXPECT_EQ(a->text(QAccessible::Name), link->text());
+        EXPECT_TRUE(a->state().focusable);
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        ASSERT_EQ(platform.opened.size(), 2 * i + 2);
+        EXPECT_EQ(platform.opened.back().url, addresses[i]);
+    }
+    // The links opened and nothing else moved.
+    EXPECT_EQ(visibleSet(), std::make_pair(true, false));
+
+    // The icon is a button: Space or Enter makes it fly, then the main
+    // window comes, as with its click.
+    QAccessibleInterface* icon = QAccessible::queryAccessibleInterface(SplashForm->Image2);
+    EXPECT_EQ(icon->role(), QAccessible::Button);
+    EXPECT_FALSE(icon->text(QAccessible::Name).isEmpty());
+    SplashForm->Image2->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(SplashForm->Image2, Qt::Key_Space);
+    EXPECT_FALSE(platform.sleeps.empty()) << "no flight of the icon";
+    EXPECT_EQ(visibleSet(), std::make_pair(false, true));
+}
+
 // A desktop that can't open anything: the links say nothing about it.
 class NoDesktopPlatform : public ScopedRecordingPlatform {
 public:
@@ -307,6 +360,26 @@ TEST_F(ProgramWindowsTest, PlanetesShowsTheExtractWindowAndAClickOnItsPictureHid
     click(SatelliteForm->ButtonWiki);
     WikiForm->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(WikiForm));
+    // The picture takes the focus, where a screen reader reads the table's
+    // title and the table in words.
+    EXPECT_EQ(QApplication::focusWidget(), WikiForm->Image1);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(WikiForm->Image1);
+    EXPECT_EQ(table->text(QAccessible::Name),
+              QStringLiteral("Caractéristiques des planètes du système solaire"));
+    // Each planet's row, numbers with the user's separators.
+    const QString description = table->text(QAccessible::Description);
+    const QString dec = QString::fromStdString(systemSeparators().decimal);
+    const QString grp = QString::fromStdString(systemSeparators().group);
+    for (const QString& row :
+         {QStringLiteral("Vénus : diamètre équatorial 0") + dec + QStringLiteral("949, masse 0") + dec +
+              QStringLiteral("815, demi-grand axe 0") + dec +
+              QStringLiteral("723, période de rotation \u2212243") + dec +
+              QStringLiteral("02 jours, période sidérale 224") + dec + QStringLiteral("70 jours."),
+          QStringLiteral("Jupiter : diamètre équatorial 11") + dec + QStringLiteral("209, "),
+          QStringLiteral("période sidérale 4") + grp + QStringLiteral("332") + dec +
+              QStringLiteral("59 jours."),
+          QStringLiteral("Neptune : "), QStringLiteral("rotation rétrograde.")})
+        EXPECT_TRUE(description.contains(row)) << row.toStdString() << "\nin: " << description.toStdString();
     QTest::keyClick(WikiForm, Qt::Key_Escape);
     EXPECT_FALSE(WikiForm->isVisible());
     EXPECT_EQ(visibleSet(), std::make_pair(true, true));
