@@ -9,6 +9,7 @@ PACKAGES=(
   libjpeg-dev libboost-dev
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils xauth libxcb1-dev
+  at-spi2-core python3-pyatspi dbus-daemon
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   fonts-wine fonts-dejavu-core
   desktop-file-utils appstream libxml2-utils
