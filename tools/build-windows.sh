@@ -116,6 +116,9 @@ EXCLUDED_TESTS=(
   charts_buffer_test charts_buffer_test_1.25 charts_buffer_test_1.5 charts_buffer_test_2
   # the window never becomes active, no mouse move reaches the handlers
   charts_interaction_test
+  # the chart's window is never reported exposed, so its legend boxes are
+  # never laid out (the same as above)
+  charts_access_test
   # the test runs pdfinfo and pdftoppm, Linux programs, from a Windows process
   charts_print_test charts_print_test_2
 )
