@@ -15,6 +15,7 @@
 #include "colour_contrast.h"
 #include "error_report.h"
 #include "focus_ring.h"
+#include "focus_pixels.h"
 #include "status_notice.h"
 
 namespace gravitaria::test {
@@ -51,21 +52,6 @@ protected:
     QLineEdit* first = nullptr;
     QPushButton* second = nullptr;
 };
-
-// The pixels of the band two pixels wide round `control` (the ring's and
-// one more) whose colour in `with` contrasts at 3:1 or more with their
-// colour in `without`.
-int changedAround(const QImage& with, const QImage& without, const QRect& control) {
-    const QRect band = control.adjusted(-2, -2, 2, 2);
-    const QRect inside = control.adjusted(2, 2, -2, -2);
-    int n = 0;
-    for (int y = band.top(); y <= band.bottom(); ++y)
-        for (int x = band.left(); x <= band.right(); ++x)
-            if (!inside.contains(x, y) &&
-                contrastRatio(QColor(with.pixel(x, y)), QColor(without.pixel(x, y))) >= 3.0)
-                ++n;
-    return n;
-}
 
 TEST_F(FocusRingTest, AroundTheFocusedControlAndFollowingIt) {
     focus(first);

@@ -11,6 +11,7 @@
 
 #include "colour_contrast.h"
 #include "focus_ring.h"
+#include "../../widgets/focus_pixels.h"
 #include "main_window_test_support.h"
 
 namespace gravitaria::test {
@@ -26,20 +27,6 @@ std::vector<QPoint> outerFrame(const QRect& control, const QRect& window) {
         for (int x : {f.left(), f.right()}) points.emplace_back(x, y);
     std::erase_if(points, [&](const QPoint& p) { return !window.contains(p); });
     return points;
-}
-
-// Pixels of the band two pixels wide round the control, inside and out,
-// whose colour changed by 3:1 or more.
-int changedAround(const QImage& with, const QImage& without, const QRect& control) {
-    const QRect band = control.adjusted(-2, -2, 2, 2).intersected(with.rect());
-    const QRect inside = control.adjusted(2, 2, -2, -2);
-    int n = 0;
-    for (int y = band.top(); y <= band.bottom(); ++y)
-        for (int x = band.left(); x <= band.right(); ++x)
-            if (!inside.contains(x, y) &&
-                contrastRatio(QColor(with.pixel(x, y)), QColor(without.pixel(x, y))) >= 3.0)
-                ++n;
-    return n;
 }
 
 class FocusVisibilityTest : public SatelliteFormTest {
