@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "error_report.h"
 #include "fonts.h"
 #include "navigation.h"
 #include "pictures.h"
@@ -60,6 +61,15 @@ ProgramWindows::ProgramWindows() : holder_(std::make_unique<Holder>()) {
 
 ProgramWindows::~ProgramWindows() = default;
 
-void ProgramWindows::start() { SplashForm->show(); }
+void ProgramWindows::start(const QString& lessonFile) {
+    if (lessonFile.isEmpty()) {
+        SplashForm->show();
+        return;
+    }
+    showMainWindow();
+    // A refused file is reported over the main window, which keeps the
+    // Earth's defaults.
+    runHandler([&] { SatelliteForm->openLessonFile(lessonFile); });
+}
 
 }  // namespace gravitaria

@@ -1,6 +1,7 @@
 #pragma once
 // The program's three windows, one instance each for the whole run,
 // reachable from every handler, and the start-up that creates them.
+#include <QString>
 #include <memory>
 
 class QApplication;
@@ -31,8 +32,10 @@ public:
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
-    // Shows the start window, and only it: the state at start-up.
-    void start();
+    // Shows the start window, and only it: the state at start-up. Given a
+    // lesson file (the program's first argument: a double click on the
+    // file), shows the main window at once with that lesson instead.
+    void start(const QString& lessonFile = QString());
 
 private:
     struct Holder;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QThread>
 #include <QUrl>
@@ -46,6 +47,20 @@ void QtPlatform::sleepMs(int ms) {
         QThread::yieldCurrentThread();
     else
         QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+QString QtPlatform::chooseFile(QWidget* parent, const FileDialogRequest& request) {
+    QFileDialog dialog(parent, request.caption, request.start, request.filter);
+    if (request.kind == FileDialogRequest::Kind::Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // The suffix is added before the dialog asks about replacing a file.
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 }  // namespace gravitaria

@@ -25,6 +25,9 @@ public:
     std::vector<Box> boxes;        // messageBox and showMessage (icon None)
     std::vector<Open> opened;
     std::vector<int> sleeps;
+    std::vector<FileDialogRequest> fileDialogs;
+    // What the user picks in a file dialog; empty: cancelled.
+    std::function<QString(const FileDialogRequest&)> fileChosen;
     // Runs while a box would be up, as the user's actions there (the box
     // takes the activation, the mouse release, the OK click).
     std::function<void()> whileBoxShown;
@@ -48,6 +51,10 @@ public:
     void sleepMs(int ms) override {
         sleeps.push_back(ms);
         if (onSleep) onSleep(ms);
+    }
+    QString chooseFile(QWidget* /*parent*/, const FileDialogRequest& request) override {
+        fileDialogs.push_back(request);
+        return fileChosen ? fileChosen(request) : QString();
     }
 };
 

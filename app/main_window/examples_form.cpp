@@ -9,16 +9,10 @@
 #include <QVBoxLayout>
 
 #include "error_report.h"
-#include "examples.h"
+#include "lesson_examples.h"
 #include "fonts.h"
 
 namespace gravitaria {
-
-namespace {
-
-QString fromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-}  // namespace
 
 TExamplesForm::TExamplesForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Exemples"));
@@ -30,7 +24,7 @@ TExamplesForm::TExamplesForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* title = new QLabel(QStringLiteral("&Exemples réels"), this);
     ListeExemples = new QListWidget(this);
     title->setBuddy(ListeExemples);
-    for (const Example& e : examples()) ListeExemples->addItem(fromUtf8(e.title));
+    for (const LessonExample& e : lessonExamples()) ListeExemples->addItem(e.lesson.title);
     layout->addWidget(title);
     layout->addWidget(ListeExemples, 1);
 
@@ -58,27 +52,27 @@ TExamplesForm::TExamplesForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(520, 380);
 }
 
-const Example* TExamplesForm::selected() const {
+const LessonExample* TExamplesForm::selected() const {
     const int row = ListeExemples->currentRow();
-    const auto all = examples();
+    const auto& all = lessonExamples();
     if (row < 0 || row >= static_cast<int>(all.size())) return nullptr;
     return &all[static_cast<std::size_t>(row)];
 }
 
 void TExamplesForm::describeSelected() {
-    const Example* e = selected();
+    const LessonExample* e = selected();
     ButtonCharger->setEnabled(e != nullptr);
     if (e == nullptr) {
         LabelDescription->clear();
         return;
     }
-    const QString text = fromUtf8(e->context) + QStringLiteral("\n") + fromUtf8(e->published);
+    const QString& text = e->lesson.text;
     LabelDescription->setText(text);
     ListeExemples->setAccessibleDescription(text);
 }
 
 void TExamplesForm::chooseSelected() {
-    if (const Example* e = selected()) emit exampleChosen(*e);
+    if (const LessonExample* e = selected()) emit exampleChosen(*e);
 }
 
 }  // namespace gravitaria

@@ -1,8 +1,9 @@
 #pragma once
-// The window "Exemples": real satellites and planets, each with a sentence
-// of context and the published period to compare the measured one with.
-// Choosing one ("Charger", Enter or a double click) sets the main window's
-// fields to it; no flight starts.
+// The window "Exemples": real satellites and planets, lessons shipped with
+// the program, each with a sentence of context and the published period to
+// compare the measured one with. Choosing one ("Charger", Enter or a double
+// click) opens it as any lesson: the main window's fields take its values;
+// no flight starts.
 #include <QWidget>
 
 class QLabel;
@@ -11,7 +12,7 @@ class QPushButton;
 
 namespace gravitaria {
 
-struct Example;
+struct LessonExample;
 
 class TExamplesForm : public QWidget {
     Q_OBJECT
@@ -24,12 +25,12 @@ public:
     QPushButton* ButtonFermer = nullptr;
 
     // The example of the selected row, or nullptr.
-    const Example* selected() const;
+    const LessonExample* selected() const;
     // Sends exampleChosen for the selected row.
     void chooseSelected();
 
 signals:
-    void exampleChosen(const gravitaria::Example& example);
+    void exampleChosen(const gravitaria::LessonExample& example);
 
 private:
     void describeSelected();

@@ -18,6 +18,7 @@
 #include "flight_report_state.h"
 #include "main_window_layout.h"
 #include "examples_form.h"
+#include "lesson_form.h"
 #include "manoeuvres_form.h"
 #include "spin_edit.h"
 #include "window_commands.h"

@@ -39,7 +39,9 @@ class TFlightsForm;
 class TMethodComparisonPanel;
 class TManoeuvresForm;
 class TExamplesForm;
-struct Example;
+class TLessonForm;
+struct LessonExample;
+struct Lesson;
 struct SampleRecord;
 struct FlightMeasures;
 struct OrbitElements;
@@ -104,6 +106,8 @@ public:
     // this one (not its children).
     TManoeuvresForm* ManoeuvresForm = nullptr;
     TExamplesForm* ExamplesForm = nullptr;
+    // The window "Leçon": the lesson's title and text, open and save.
+    TLessonForm* LessonForm = nullptr;
 
     // ---- "Système": attractor and satellite.
     QGroupBox* GroupBoxAttracteur = nullptr;
@@ -112,6 +116,7 @@ public:
     QPushButton* ButtonExemples = nullptr;    // "E&xemples…"
     QPushButton* ButtonManoeuvres = nullptr;  // "Ma&nœuvres…"
     QCheckBox* CheckBoxVitesse = nullptr;     // "Montrer la &vitesse": the speed vector on the map
+    QPushButton* ButtonLecon = nullptr;       // "L&eçon…": the window "Leçon"
     QLabel* Label14 = nullptr;
     QLabel* Label16 = nullptr;
     QGroupBox* GroupBox2 = nullptr;
@@ -302,9 +307,8 @@ public:
     // (manoeuvre_handlers.cpp).
     void ButtonExemplesClick(QObject* Sender);
     void ButtonManoeuvresClick(QObject* Sender);
-    // The example's attractor, mass, radius, map, start, dt, N and impulses
-    // set through the fields and their handlers, as the presets do.
-    void applyExample(const Example& example);
+    // The example opened as a lesson.
+    void applyExample(const LessonExample& example);
     // The impulses of the list taken into the start conditions.
     void ManoeuvresChange();
     // Nothing when the list suits the flight's N; its French message and the
@@ -321,6 +325,23 @@ public:
     // drawing; removed with the map.
     void drawManoeuvreItems();
     void clearManoeuvreItems();
+
+    // ---- Lessons (lesson_handlers.cpp).
+    // What the fields, the display choices and the window "Leçon" hold now.
+    Lesson currentLesson() const;
+    // The lesson's attractor, mass, radius, map, start, dt, N, impulses and
+    // display choices set through the fields and their handlers, as the
+    // presets do; the map and the report cleared; no flight.
+    void applyLesson(const Lesson& lesson);
+    // The lesson applied, its title and text shown in the window "Leçon".
+    void showLesson(const Lesson& lesson, const QString& path);
+    // Reads and shows the lesson file; a refused file is reported (its
+    // message names the file and what is wrong) and changes nothing.
+    bool openLessonFile(const QString& path);
+    // "Ouvrir une leçon…" (Ctrl+O) and "Enregistrer la leçon…" (Ctrl+S),
+    // through the platform's file dialogs.
+    void openLessonAsked();
+    void saveLessonAsked();
 
     // ---- What assistive technology is told of the flights
     // (accessibility.cpp): the charts' names and descriptions, the
@@ -379,6 +400,11 @@ private:
     // The windows "Manœuvres" and "Exemples" (top-level, not children).
     std::unique_ptr<TManoeuvresForm> manoeuvresForm_;
     std::unique_ptr<TExamplesForm> examplesForm_;
+    void createLessonControls();
+    class LessonDrops;
+    std::unique_ptr<TLessonForm> lessonForm_;
+    // The lesson file opened or saved last: where the dialogs start.
+    QString lessonPath_;
 
     // Where impulses were given since the map was last cleared: position
     // (km) and velocity after the impulse.

@@ -263,6 +263,7 @@ void TSatelliteForm::createControls() {
     createAboutPage();
     createBilanPage();
     createManoeuvreControls();
+    createLessonControls();
     PageControl1->setCurrentWidget(TabSheet2);
 }
 
@@ -461,7 +462,7 @@ void TSatelliteForm::buildTabOrder() {
     const auto group = [](const TRadioGroup* g) { return g->tabChain(); };
     const std::vector<std::vector<QWidget*>> parts = {
         {NumX, NumY, NumVox, NumVoy, PageControl1},
-        group(attracteur), {ButtonExemples, ButtonManoeuvres, CheckBoxVitesse, NumRayon, NumMasseExp, NumMasseMantisse, NumVide, NumDt, NumNombrePoints},
+        group(attracteur), {ButtonExemples, ButtonManoeuvres, CheckBoxVitesse, ButtonLecon, NumRayon, NumMasseExp, NumMasseMantisse, NumVide, NumDt, NumNombrePoints},
         group(RadioGroup1), {CheckImpact, TrackTemporisation, Button2, ButtonImprimer,
                              TabSheet6->CheckBoxAires, TabSheet6->ButtonBilanVols,
                              ButtonWiki, Licence, Button1},

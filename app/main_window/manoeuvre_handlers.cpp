@@ -7,7 +7,7 @@
 
 #include "chart.h"
 #include "error_report.h"
-#include "examples.h"
+#include "lesson_examples.h"
 #include "examples_form.h"
 #include "locale_separators.h"
 #include "main_window.h"
@@ -61,7 +61,7 @@ void TSatelliteForm::createManoeuvreControls() {
     connect(ManoeuvresForm, &TManoeuvresForm::impulsesChanged, this,
             [this] { runHandler([this] { ManoeuvresChange(); }); });
     connect(ExamplesForm, &TExamplesForm::exampleChosen, this,
-            [this](const Example& e) { runHandler([this, &e] { applyExample(e); }); });
+            [this](const LessonExample& e) { runHandler([this, &e] { applyExample(e); }); });
     connect(CheckBoxVitesse, &QCheckBox::toggled, this,
             [this] { runHandler([this] { CheckBoxVitesseClick(CheckBoxVitesse); }); });
     // A new start puts the speed vector back at the start point.
@@ -75,37 +75,6 @@ void TSatelliteForm::createManoeuvreControls() {
 void TSatelliteForm::ButtonExemplesClick(QObject* /*Sender*/) { showWindow(ExamplesForm); }
 
 void TSatelliteForm::ButtonManoeuvresClick(QObject* /*Sender*/) { showWindow(ManoeuvresForm); }
-
-void TSatelliteForm::applyExample(const Example& e) {
-    // The attractor's item first, as a click on it: its preset, a cleared
-    // map and report.
-    if (attracteur->itemIndex() == e.attractorIndex) attracteurClick(attracteur);
-    else setItemIndex(attracteur, e.attractorIndex);
-    setValue(NumMasseMantisse, static_cast<long double>(e.massMantissa));
-    setText(NumMasseExp, QString::number(e.massExponent));
-    setText(NumRayon, QString::number(e.radiusKm));
-    Chart1->hide();
-    Chart1->BottomAxis().SetMinMax(-e.mapHalfRangeKm, e.mapHalfRangeKm);
-    Chart1->LeftAxis().SetMinMax(-e.mapHalfRangeKm, e.mapHalfRangeKm);
-    Chart1->show();
-    // "non ajustée": the example's own dt and N.
-    setItemIndex(RadioGroup1, kDurationUnadjusted);
-    setValue(NumX, e.x);
-    setValue(NumY, e.y);
-    setValue(NumVox, e.vx);
-    setValue(NumVoy, e.vy);
-    setValue(NumDt, e.dt);
-    setValue(NumNombrePoints, e.n);
-    std::vector<Impulse> impulses;
-    for (const Impulse& i : e.impulses)
-        if (!i.isZero()) impulses.push_back(i);
-    ManoeuvresForm->setImpulses(impulses);
-    ManoeuvresForm->showLastFlight({}, false);
-    // The map starts afresh from the example's start.
-    clearAllSeries();
-    clearFlightReport();
-    GrafInit(attracteur);
-}
 
 void TSatelliteForm::ManoeuvresChange() {
     startConditions.setManoeuvres(planOf(ManoeuvresForm->impulses()));

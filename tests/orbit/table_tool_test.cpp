@@ -46,6 +46,8 @@ Result runTool(const std::vector<std::string>& args, const std::vector<std::stri
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    // The scenarios name lesson files from the source tree's root.
+    posix_spawn_file_actions_addchdir_np(&actions, GRAVITARIA_SOURCE_ROOT);
 
     std::vector<std::string> argStore = {GRAVITARIA_TABLE_TOOL};
     argStore.insert(argStore.end(), args.begin(), args.end());
@@ -189,7 +191,7 @@ TEST(TableTool, MissingOrMalformedArgumentsGetTheUsage) {
                               0),
                   0u)
             << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 4);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 5);
     }
 }
 
@@ -257,6 +259,47 @@ TEST(TableTool, Examples) {
     EXPECT_EQ(unknown.err, "exemple inconnu : « nope » (gravitaria-table --list-examples donne la liste)\n");
     EXPECT_EQ(runTool({"--list-examples", "iss"}, FrenchEnv).exitCode, 2);
     EXPECT_EQ(runTool({"--example"}, FrenchEnv).exitCode, 2);
+}
+
+// --lesson FILE: the flight of a lesson file, the same as the example it
+// holds; a file the window refuses is refused with the same message.
+TEST(TableTool, Lessons) {
+    const Result lesson = runTool(scenario("lesson-hohmann"), FrenchEnv);
+    ASSERT_EQ(lesson.exitCode, 0) << lesson.err;
+    EXPECT_EQ(lesson.out, runTool(scenario("example-hohmann"), FrenchEnv).out);
+
+    const Result sun = runTool(scenario("lesson-sun-impulses-positions"), CEnv);
+    ASSERT_EQ(sun.exitCode, 0) << sun.err;
+    EXPECT_EQ(sun.lines().size(), 1u + 401u);
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::string bad = "tests/orbit/lessons/";
+    const std::vector<Case> refused = {
+        {{"--lesson", bad + "pas-du-json.gravitaria"},
+         "La leçon « " + bad + "pas-du-json.gravitaria » n'a pas pu être ouverte : ce n'est pas un texte JSON "
+         "valide (ligne 11, colonne 6 : une « , » manque entre deux valeurs, ou une « } » en fin d'objet).\n"},
+        {{"--lesson", bad + "version-future.gravitaria", "--positions"},
+         "La leçon « " + bad + "version-future.gravitaria » n'a pas pu être ouverte : cette leçon est au format 7, "
+         "écrit par une version plus récente de Gravitaria ; cette version lit le format 1. Installez la dernière "
+         "version de Gravitaria.\n"},
+        {{"--lesson", "absente.gravitaria"},
+         "La leçon « absente.gravitaria » n'a pas pu être ouverte : le fichier n'existe pas.\n"},
+    };
+    for (const Case& c : refused) {
+        const Result r = runTool(c.args, FrenchEnv);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_EQ(r.err, c.err);
+    }
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--lesson"}, {"--lesson", bad + "soleil-deux-poussees.gravitaria", "--impulse"}}) {
+        const Result r = runTool(args, FrenchEnv);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.err.rfind("utilisation : ", 0), 0u) << r.err;
+    }
 }
 
 TEST(TableTool, ParameterErrorLineAndRaisedErrors) {

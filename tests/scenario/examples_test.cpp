@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <set>
+#include <map>
 #include <string>
 
-#include "examples.h"
 #include "flight_measures.h"
 #include "headless_flight.h"
+#include "lesson_examples.h"
 #include "manoeuvre_rules.h"
 
 namespace gravitaria {
@@ -20,50 +20,48 @@ struct ExampleFlight {
     std::span<const FlightSample> measured;  // after the last impulse
 };
 
-void fly(const Example& e, ExampleFlight& out) {
-    const std::uint8_t code = out.flight.run(exampleMassKg(e), e.x * exampleUnitKm(e),
-                                             e.y * exampleUnitKm(e), exampleRunInputs(e));
-    ASSERT_EQ(code, 0) << e.name;
-    ASSERT_FALSE(out.flight.collided()) << e.name;
+void fly(const LessonExample& e, ExampleFlight& out) {
+    const Lesson& l = e.lesson;
+    const std::uint8_t code = out.flight.run(lessonMassKg(l), lessonStartXKm(l), lessonStartYKm(l), lessonRunInputs(l));
+    ASSERT_EQ(code, 0) << e.name.toStdString();
+    ASSERT_FALSE(out.flight.collided()) << e.name.toStdString();
     out.measured = samplesAfterLastImpulse(out.flight.state().samples.samples(),
                                            out.flight.state().impulses.events());
 }
 
 TEST(Examples, EachMeasuresItsPublishedPeriodWithinOnePercent) {
-    std::set<std::string> names;
-    for (const Example& e : examples()) {
-        SCOPED_TRACE(std::string(e.name));
-        EXPECT_TRUE(names.insert(std::string(e.name)).second);
-        EXPECT_EQ(exampleNamed(e.name), &e);
-        // The fields' bounds: dt 1..864000, N 100..1000, mantissa 1..10,
-        // exponent 0..40, a radius the attractor's own item sets.
-        EXPECT_GE(e.dt, 1);
-        EXPECT_LE(e.dt, 864000);
-        EXPECT_GE(e.n, 100);
-        EXPECT_LE(e.n, 1000);
-        EXPECT_GE(e.massMantissa, 1.0);
-        EXPECT_LE(e.massMantissa, 10.0);
-        EXPECT_FALSE(manoeuvreProblem(e.impulses, e.n));
+    // The published periods (s) the pupils' texts give.
+    const std::map<QString, double> published = {
+        {QStringLiteral("iss"), 92.7 * 60},
+        {QStringLiteral("gps"), 11 * 3600 + 58 * 60},
+        {QStringLiteral("geostationnaire"), 86164},
+        {QStringLiteral("lune"), 27.32 * 86400},
+        {QStringLiteral("terre-soleil"), 365.26 * 86400},
+        {QStringLiteral("mars-soleil"), 686.98 * 86400},
+        {QStringLiteral("hohmann-geo"), 86164},
+    };
+    // Every file in the resources reads: none is silently left out.
+    ASSERT_EQ(lessonExamples().size(), published.size());
+    for (const LessonExample& e : lessonExamples()) {
+        SCOPED_TRACE(e.name.toStdString());
+        ASSERT_TRUE(published.count(e.name));
+        EXPECT_EQ(lessonExampleNamed(e.name), &e);
+        const Lesson& l = e.lesson;
         // The mass text is the mass fields' value.
-        EXPECT_NEAR(static_cast<double>(exampleMassKg(e) / (e.massMantissa * std::pow(10.0L, e.massExponent))),
-                    1.0, 1e-15);
+        EXPECT_NEAR(static_cast<double>(lessonMassKg(l) / (l.massMantissa * std::pow(10.0L, l.massExponent))), 1.0,
+                    1e-15);
         ExampleFlight f;
         fly(e, f);
         const auto period = measuredPeriod(f.measured);
         ASSERT_TRUE(period) << "less than a turn after the last impulse";
-        EXPECT_NEAR(*period / e.publishedPeriodSeconds, 1.0, 0.01);
-        EXPECT_FALSE(e.title.empty());
-        EXPECT_FALSE(e.context.empty());
-        EXPECT_NE(e.published.find("Période réelle"), std::string_view::npos);
-    }
-    for (const char* required :
-         {"iss", "gps", "geostationnaire", "lune", "terre-soleil", "mars-soleil", "hohmann-geo"}) {
-        EXPECT_TRUE(names.count(required)) << required;
+        EXPECT_NEAR(*period / published.at(e.name), 1.0, 0.01);
+        EXPECT_FALSE(l.title.isEmpty());
+        EXPECT_TRUE(l.text.contains(QStringLiteral("Période réelle")));
     }
 }
 
 TEST(Examples, TheTransferEndsOnTheGeostationaryCircle) {
-    const Example* e = exampleNamed("hohmann-geo");
+    const LessonExample* e = lessonExampleNamed(QStringLiteral("hohmann-geo"));
     ASSERT_NE(e, nullptr);
     ExampleFlight f;
     fly(*e, f);

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "extended_from_chars.h"
+#include "lesson_examples.h"
+#include "lesson_file.h"
 #include "manoeuvre_rules.h"
 
 namespace gravitaria::table_tool {
@@ -28,21 +30,33 @@ std::optional<double> parseSpeedChange(std::string_view text) {
 
 Parsed usage() { return {std::nullopt, std::string(Usage)}; }
 
-Parsed exampleArguments(int argc, const char* const* argv) {
+// The flight of a lesson, as the window would fly it once opened.
+Arguments lessonArguments(const Lesson& lesson, bool positions) {
+    Arguments a;
+    a.massKg = lessonMassKg(lesson);
+    a.startXKm = lessonStartXKm(lesson);
+    a.startYKm = lessonStartYKm(lesson);
+    a.inputs = lessonRunInputs(lesson);
+    a.positions = positions;
+    return a;
+}
+
+// --example NAME [--positions] and --lesson FILE [--positions].
+Parsed namedLessonArguments(int argc, const char* const* argv) {
     const bool positions = argc == 3 && std::string_view(argv[2]) == PositionsOption;
     if (argc != 2 && !positions) return usage();
-    const Example* e = exampleNamed(argv[1]);
-    if (e == nullptr) {
-        return {std::nullopt, "exemple inconnu : « " + std::string(argv[1]) +
-                                  " » (gravitaria-table --list-examples donne la liste)"};
+    const QString name = QString::fromLocal8Bit(argv[1]);
+    if (std::string_view(argv[0]) == ExampleOption) {
+        const LessonExample* e = lessonExampleNamed(name);
+        if (e == nullptr) {
+            return {std::nullopt, "exemple inconnu : « " + std::string(argv[1]) +
+                                      " » (gravitaria-table --list-examples donne la liste)"};
+        }
+        return {lessonArguments(e->lesson, positions), {}};
     }
-    Arguments a;
-    a.massKg = exampleMassKg(*e);
-    a.startXKm = e->x * exampleUnitKm(*e);
-    a.startYKm = e->y * exampleUnitKm(*e);
-    a.inputs = exampleRunInputs(*e);
-    a.positions = positions;
-    return {a, {}};
+    const LessonRead read = readLessonFile(name);
+    if (!read.lesson) return {std::nullopt, read.problem.toStdString()};
+    return {lessonArguments(*read.lesson, positions), {}};
 }
 
 }  // namespace
@@ -83,7 +97,8 @@ Parsed parseArguments(int argc, const char* const* argv) {
         a.listExamples = true;
         return {a, {}};
     }
-    if (argc >= 1 && std::string_view(argv[0]) == ExampleOption) return exampleArguments(argc, argv);
+    if (argc >= 1 && (std::string_view(argv[0]) == ExampleOption || std::string_view(argv[0]) == LessonOption))
+        return namedLessonArguments(argc, argv);
     if (argc < 8) return usage();
     const auto mass = parseReal(argv[0]);
     const auto radius = parseInteger(argv[1]);
@@ -123,10 +138,10 @@ Parsed parseArguments(int argc, const char* const* argv) {
 
 std::string exampleList() {
     std::string out;
-    for (const Example& e : examples()) {
-        out += e.name;
+    for (const LessonExample& e : lessonExamples()) {
+        out += e.name.toStdString();
         out += '\t';
-        out += e.title;
+        out += e.lesson.title.toStdString();
         out += '\n';
     }
     return out;

@@ -1,5 +1,6 @@
 // gravitaria-table MASS RADIUS X Y VX VY DT N [--impulse K:DT:DN]... [--positions]
 // gravitaria-table --example NAME [--positions]
+// gravitaria-table --lesson FILE [--positions]
 // gravitaria-table --list-examples
 // Runs one flight without a window and prints the table the memo would
 // hold, one line per memo line, with the separators of the user's locale;
@@ -8,7 +9,8 @@
 // output. Output is UTF-8 with LF line ends on every system.
 // Exit 0 for a finished run (collision or parameter error line included),
 // 1 for an error raised by the run, 2 for missing or malformed arguments
-// (impulses a flight cannot have, an unknown example included).
+// (impulses a flight cannot have, an unknown example and a lesson file the
+// program refuses included).
 #include <cstdint>
 #include <cstdio>
 #include <exception>

@@ -10,10 +10,10 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
-#include "examples.h"
 #include "examples_form.h"
 #include "flights_form.h"
 #include "headless_flight.h"
+#include "lesson_examples.h"
 #include "locale_separators.h"
 #include "manoeuvres_form.h"
 #include "radio_group.h"
@@ -27,9 +27,9 @@ namespace {
 class RunManoeuvresTest : public RunWindowTest {
 protected:
     void chooseExample(const char* name) {
-        const auto all = examples();
+        const auto& all = lessonExamples();
         for (std::size_t i = 0; i < all.size(); ++i) {
-            if (all[i].name != name) continue;
+            if (all[i].name != QLatin1String(name)) continue;
             form->ExamplesForm->ListeExemples->setCurrentRow(static_cast<int>(i));
             form->ExamplesForm->ButtonCharger->click();
             return;
@@ -61,21 +61,21 @@ protected:
 TEST_F(RunManoeuvresTest, AnExampleFliesWhatTheTableToolFlies) {
     for (const char* name : {"hohmann-geo", "terre-soleil"}) {
         SCOPED_TRACE(name);
-        const Example& e = *exampleNamed(name);
+        const Lesson& e = lessonExampleNamed(QLatin1String(name))->lesson;
         chooseExample(name);
-        EXPECT_EQ(form->attracteur->itemIndex(), e.attractorIndex);
+        EXPECT_EQ(form->attracteur->itemIndex(), e.attractor);
         EXPECT_EQ(form->NumX->Value(), e.x);
         EXPECT_EQ(form->NumVoy->Value(), e.vy);
         EXPECT_EQ(form->NumDt->Value(), e.dt);
         EXPECT_EQ(form->NumNombrePoints->Value(), e.n);
-        EXPECT_EQ(form->startConditions.values().attractorMassKg, exampleMassKg(e));
-        EXPECT_EQ(form->startConditions.values().manoeuvres, exampleRunInputs(e).manoeuvres);
+        EXPECT_EQ(form->startConditions.values().attractorMassKg, lessonMassKg(e));
+        EXPECT_EQ(form->startConditions.values().manoeuvres, lessonRunInputs(e).manoeuvres);
         EXPECT_EQ(form->CheckImpact->isChecked(), false);
         EXPECT_EQ(form->orbit.samples.size(), 0u);  // no flight starts
 
         form->ButtonEuler->click();
         HeadlessFlight tool(systemSeparators());
-        tool.run(exampleMassKg(e), e.x * exampleUnitKm(e), e.y * exampleUnitKm(e), exampleRunInputs(e));
+        tool.run(lessonMassKg(e), lessonStartXKm(e), lessonStartYKm(e), lessonRunInputs(e));
         QStringList expected;
         for (const std::string& l : tool.memoLines()) expected << QString::fromStdString(l);
         EXPECT_EQ(memoLines(), expected);
