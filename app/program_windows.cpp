@@ -1,6 +1,8 @@
 #include "program_windows.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "error_report.h"
 #include "fonts.h"
@@ -52,6 +54,13 @@ void configureApplication(QApplication& app) {
     app.setWindowIcon(applicationIcon());
     app.setQuitOnLastWindowClosed(false);
     loadTahoma();
+    // Qt's own texts (the file dialogs' buttons and captions) in the
+    // user's language, French in class, when the system has them; without
+    // them the dialogs stay in English and everything else is unchanged.
+    static QTranslator qtTexts;
+    if (qtTexts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTexts);
 }
 
 ProgramWindows::ProgramWindows() : holder_(std::make_unique<Holder>()) {

@@ -33,7 +33,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://brumadel.example.org/aide/gravitaria/)
 # The shared libraries' packages, plus the Tahoma face the windows are laid
 # out for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wine)
+# Qt's own French texts: the buttons and captions of the file dialogs.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, qt6-translations-l10n")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "simulation du mouvement de satellites pour le lycée")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 "Un satellite tourne autour d'un astre attracteur (la Terre, le Soleil, la

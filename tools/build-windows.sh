@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Builds Gravitaria for 64-bit Windows with Debian's MinGW-w64 and tests it
 # under wine64:
-#   - orbit/, the table tool gravitaria-table.exe and the orbit tests, with
-#     GoogleTest built from Debian's googletest sources by the same compiler,
-#     as self-contained .exe files; the program's resource script (windres)
-#     in a test that reads the version record and the manifest back;
+#   - orbit/ and the orbit tests, with GoogleTest built from Debian's
+#     googletest sources by the same compiler, as self-contained .exe files;
+#     the program's resource script (windres) in a test that reads the
+#     version record and the manifest back;
 #   - Qt for Windows from Debian's Qt source (tools/build-qt-windows.sh,
 #     built once into a cache outside the checkout), then the whole program,
-#     gravitaria.exe with its icon, version record and manifest, and the
-#     scenario and chart tests run under wine (offscreen platform);
+#     gravitaria.exe with its icon, version record and manifest, the table
+#     tool gravitaria-table.exe (it reads lesson files with Qt), and the
+#     scenario (lesson files included) and chart tests run under wine
+#     (offscreen platform);
 #   - build-windows/deploy/Gravitaria/: the program with exactly the DLLs and
 #     plugins it loads, stripped; build-windows/gravitaria-<version>-windows-
 #     x64.zip (unzip and run) and build-windows/gravitaria-<version>-setup.exe
@@ -84,7 +86,10 @@ cmake --build "$WIN_BUILD" -j "$JOBS"
 
 status=0
 echo "-- the orbit and resource tests under wine"
-(cd "$WIN_BUILD" && ctest --output-on-failure -j "$JOBS" --timeout 300) || status=1
+# Wine itself now and then fails to start a program (a test that ends at
+# once with no output at all): a failed test is run once more, and a second
+# failure fails the stage.
+(cd "$WIN_BUILD" && ctest --output-on-failure -j "$JOBS" --timeout 300 --repeat until-pass:2) || status=1
 
 echo "-- Qt for Windows"
 QT_PREFIX=$(bash "$ROOT/tools/build-qt-windows.sh" | tail -n 1)
@@ -94,9 +99,10 @@ echo "$QT_PREFIX"
 echo "-- the program against it in build-windows/program/"
 start=$SECONDS
 cmake -S "$ROOT" -B "$PROGRAM_BUILD" "${COMMON_OPTIONS[@]}" -DGRAVITARIA_QT_WINDOWS="$QT_PREFIX" >/dev/null
-# The program, and the tests of scenario/ and charts/ (the other folders'
-# tests drive the Linux program or run in the tree above).
-cmake --build "$PROGRAM_BUILD" -j "$JOBS" --target app/all tests/scenario/all tests/charts/all
+# The program, the table tool, and the tests of scenario/ and charts/ (the
+# other folders' tests drive the Linux program or run in the tree above).
+cmake --build "$PROGRAM_BUILD" -j "$JOBS" --target app/all tools/gravitaria-table/all tests/scenario/all \
+  tests/charts/all
 echo "-- program and tests built in $((SECONDS - start)) s"
 
 # Qt's DLLs and the MinGW-w64 runtime for the tests under wine.
@@ -125,8 +131,8 @@ EXCLUDED_TESTS=(
 exclude=()
 [ ${#EXCLUDED_TESTS[@]} -eq 0 ] || exclude=(-E "^($(IFS='|'; echo "${EXCLUDED_TESTS[*]}"))\$")
 echo "-- the scenario and chart tests under wine"
-(cd "$PROGRAM_BUILD" && WINEPATH="$WINEPATH" ctest --output-on-failure -j 1 --timeout 300 \
-   -R '^(parameter_rules_test|charts_)' "${exclude[@]}") || status=1
+(cd "$PROGRAM_BUILD" && WINEPATH="$WINEPATH" ctest --output-on-failure -j 1 --timeout 300 --repeat until-pass:2 \
+   -R '^(parameter_rules_test|examples_test|lesson_file_test|lesson_fuzz_test|charts_)' "${exclude[@]}") || status=1
 
 echo "-- the deployment folder, the zip and the installer"
 bash "$ROOT/tools/package-windows.sh" "$PROGRAM_BUILD" "$QT_PREFIX" "$WIN_BUILD" || status=1
@@ -140,7 +146,7 @@ if [ ! -x "$LINUX_BUILD/tools/gravitaria-table/gravitaria-table" ] || [ ! -x "$L
   cmake --build "$LINUX_BUILD" --target gravitaria-table gravitaria x11_window_grab -j "$JOBS" >/dev/null
 fi
 LINUX_TOOL="$LINUX_BUILD/tools/gravitaria-table/gravitaria-table"
-WIN_TOOL="$WIN_BUILD/tools/gravitaria-table/gravitaria-table.exe"
+WIN_TOOL="$PROGRAM_BUILD/tools/gravitaria-table/gravitaria-table.exe"
 out="$WIN_BUILD/table-comparison"
 rm -rf "$out" && mkdir -p "$out"
 
@@ -150,7 +156,7 @@ run_windows_tool() {
   local base=$1 locale=$2; shift 2
   local rc=0
   env -i PATH="$PATH" HOME="${HOME:-$WIN_BUILD}" WINEPREFIX="$WINEPREFIX" WINEDEBUG=-all \
-    WINEDLLOVERRIDES="$WINEDLLOVERRIDES" LC_ALL=$locale \
+    WINEDLLOVERRIDES="$WINEDLLOVERRIDES" WINEPATH="$WINEPATH" LC_ALL=$locale \
     "$WINE" "$WIN_TOOL" "$@" >"$base.windows.out" 2>"$base.windows.err" || rc=$?
   echo "$rc" >"$base.windows.rc"
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev qt6-translations-l10n
   libjpeg-dev libboost-dev
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils xauth libxcb1-dev

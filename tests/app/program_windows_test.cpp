@@ -24,6 +24,7 @@
 #include "spin_edit.h"
 #include "window_commands.h"
 #include "program_test_support.h"
+#include "lesson_form.h"
 #include "main_window.h"
 #include "splash_form.h"
 #include "wiki_form.h"
@@ -91,6 +92,32 @@ TEST(ProgramStartUp, WindowsAreCreatedHiddenWithTheMainWindowsScenarioAlreadyApp
     EXPECT_EQ(SatelliteForm, nullptr);
     EXPECT_EQ(WikiForm, nullptr);
     EXPECT_TRUE(platform.boxes.empty());
+}
+
+// Started with a lesson file (a double click on it): the main window at
+// once with the lesson and its text, no start window; a file the program
+// refuses is reported over the main window, which keeps the Earth.
+TEST(ProgramStartUp, ALessonFileOpensTheMainWindowAtOnce) {
+    const QString good = QStringLiteral(GRAVITARIA_LESSON_FIXTURES "/soleil-deux-poussees.gravitaria");
+    const QString bad = QStringLiteral(GRAVITARIA_LESSON_FIXTURES "/version-future.gravitaria");
+    for (const QString& file : {good, bad}) {
+        SCOPED_TRACE(file.toStdString());
+        ScopedRecordingPlatform platform;
+        ProgramWindows windows;
+        windows.start(file);
+        EXPECT_FALSE(SplashForm->isVisible());
+        EXPECT_TRUE(SatelliteForm->isVisible());
+        const bool refused = file == bad;
+        EXPECT_EQ(SatelliteForm->windowTitle().endsWith(QStringLiteral("Attracteur en cours : Terre")), refused);
+        EXPECT_EQ(SatelliteForm->LessonForm->isVisible(), !refused);
+        ASSERT_EQ(platform.boxes.size(), refused ? 1u : 0u);
+        if (refused) {
+            EXPECT_TRUE(platform.boxes.front().text.contains(QStringLiteral("version-future.gravitaria")));
+            EXPECT_TRUE(platform.boxes.front().text.contains(QStringLiteral("cette leçon est au format 7")));
+        } else {
+            EXPECT_EQ(SatelliteForm->LessonForm->title(), QStringLiteral("Deux poussées autour du Soleil"));
+        }
+    }
 }
 
 struct LabelRow {

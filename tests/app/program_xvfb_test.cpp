@@ -14,10 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 #include <cmath>
 #include <cstdint>
@@ -187,10 +189,10 @@ protected:
         return QImage(file);
     }
 
-    void startProgram() {
+    void startProgram(const QStringList& arguments = {}) {
         const QString binary =
             qEnvironmentVariable("GRAVITARIA_PROGRAM_UNDER_TEST", QStringLiteral(GRAVITARIA_PROGRAM));
-        program.start(binary, {});
+        program.start(binary, arguments);
         ASSERT_TRUE(program.waitForStarted(10000));
     }
 
@@ -459,6 +461,56 @@ TEST_F(MainWindowUnderX, ARightDragPansTheMapAndLeavesTheStart) {
     const QImage placed = grab(main, QStringLiteral("pan-click"));
     EXPECT_GT(changedPixels(panned, placed, kConditions), 0) << "a left click did not place the start";
     expectCleanEnd(main);
+}
+
+// A teacher's lesson: the Sun chosen, a title typed in the window "Leçon",
+// Ctrl+S, a name typed in the system's save dialog; the file is written with
+// its extension. Started with that file, the program shows the main window
+// at once, around the Sun, with the lesson's title, and no start window.
+TEST_F(MainWindowUnderX, CtrlSSavesALessonAndTheProgramStartsWithIt) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString sunTitle = QStringLiteral("Simulateur du mouvement des satellites - Attracteur en cours : Soleil");
+    const QString main = openMainWindow();
+    ASSERT_FALSE(main.isEmpty());
+    click(main, kSystemTab.x(), kSystemTab.y());
+    QThread::msleep(300);
+    click(main, kSunItem.x(), kSunItem.y());
+    ASSERT_EQ(waitForWindow(sunTitle, 5000), main) << "\"Soleil\" was not chosen";
+    focusAndPress(main, QStringLiteral("alt+e"));
+    const QString lesson = waitForWindow(QStringLiteral("Leçon"), 5000);
+    ASSERT_FALSE(lesson.isEmpty()) << "Alt+E did not open the window \"Leçon\"";
+    QThread::msleep(300);
+    run(xdotool, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+                  QStringLiteral("Une annee terrestre")});
+    focusAndPress(lesson, QStringLiteral("ctrl+s"));
+    const QString dialog = waitForWindow(QStringLiteral("Enregistrer la leçon"), 5000);
+    ASSERT_FALSE(dialog.isEmpty()) << "Ctrl+S showed no save dialog";
+    QThread::msleep(500);
+    grab(dialog, QStringLiteral("lesson-save-dialog"));
+    const QString typed = dir.filePath(QStringLiteral("annee"));
+    run(xdotool, {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), typed});
+    focusAndPress(dialog, QStringLiteral("Return"));
+    const QString saved = typed + QStringLiteral(".gravitaria");
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(saved) && clock.elapsed() < 5000) QThread::msleep(100);
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no file " << saved.toStdString();
+    const QByteArray json = file.readAll();
+    EXPECT_TRUE(json.contains("\"astre\": \"Soleil\"")) << json.toStdString();
+    EXPECT_TRUE(json.contains("\"titre\": \"Une annee terrestre\"")) << json.toStdString();
+    expectCleanEnd(main);
+
+    startProgram({saved});
+    const QString opened = waitForWindow(sunTitle);
+    ASSERT_FALSE(opened.isEmpty()) << "the main window did not open with the lesson";
+    EXPECT_TRUE(visibleWindows(kStartTitle).isEmpty()) << "no start window with a lesson";
+    const QString shownLesson = waitForWindow(QStringLiteral("Leçon"), 5000);
+    ASSERT_FALSE(shownLesson.isEmpty()) << "the lesson's title is not shown";
+    QThread::msleep(300);
+    grab(shownLesson, QStringLiteral("lesson-window"));
+    expectCleanEnd(opened);
 }
 
 TEST_F(RealProgramTest, ScaledScreensKeepTheLayout) {

@@ -8,12 +8,25 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <clocale>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include "lesson_file.h"
 
 namespace gravitaria {
 namespace {
+
+// Whether taking a permission away stops this process: not for the
+// superuser, and not on Windows, where the permission bits are not access
+// rights.
+bool permissionsBind() {
+#ifdef _WIN32
+    return false;
+#else
+    return geteuid() != 0;
+#endif
+}
 
 Lesson sunInMillionsOfKm() {
     Lesson l;
@@ -225,7 +238,7 @@ TEST(LessonFile, FilesThatCannotBeReadAreRefusedByName) {
         EXPECT_TRUE(read.problem.startsWith(start)) << read.problem.toStdString();
         EXPECT_TRUE(read.problem.contains(QString::fromUtf8(c.message))) << read.problem.toStdString();
     }
-    if (geteuid() != 0) {  // the superuser reads anything
+    if (permissionsBind()) {
         const QString locked = dir.filePath(QStringLiteral("verrouillee.gravitaria"));
         ASSERT_FALSE(writeLessonFile(locked, Lesson{}));
         QFile::setPermissions(locked, QFileDevice::Permissions{});
@@ -260,7 +273,7 @@ TEST(LessonFile, AFailedSaveKeepsTheEarlierFile) {
     EXPECT_TRUE(refused->startsWith(QStringLiteral("La leçon n'a pas pu être enregistrée dans « "))) << refused->toStdString();
 
     // A folder that takes no new file: the temporary file cannot be made.
-    if (geteuid() != 0) {
+    if (permissionsBind()) {
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         const auto locked = writeLessonFile(path, twoImpulses());
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
