@@ -95,8 +95,8 @@ std::optional<QString> lessonProblem(const Lesson& l) {
         return QStringLiteral("« manoeuvres » : ") + QString::fromStdString(*problem);
     const MapRange& m = l.map;
     for (double v : {m.xMin, m.xMax, m.yMin, m.yMax})
-        if (!std::isfinite(v) || std::fabs(v) > 1.0e12)
-            return QStringLiteral("« carte » : les bornes de la carte doivent être des nombres entre -10^12 et 10^12 km.");
+        if (!std::isfinite(v) || std::fabs(v) > 1.0e30)
+            return QStringLiteral("« carte » : les bornes de la carte doivent être des nombres entre -10^30 et 10^30 km.");
     if (!(m.xMin < m.xMax) || !(m.yMin < m.yMax))
         return QStringLiteral("« carte » : chaque minimum doit être plus petit que son maximum.");
     return std::nullopt;
