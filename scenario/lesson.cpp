@@ -65,8 +65,9 @@ std::optional<QString> lessonProblem(const Lesson& l) {
     if (attractorPreset(l.attractor) == nullptr)
         return outside(QStringLiteral("« astre » (Choix de l'attracteur central)"), l.attractor, 0, kAttractorCount - 1);
     if (!(l.massMantissa >= 1.0 && l.massMantissa <= 10.0) || !hasAtMostDecimals(l.massMantissa, 2)) {
-        return QStringLiteral("« masse.mantisse » (Masse (kg) de l'attracteur) vaut ") +
-               QString::number(l.massMantissa, 'g', 17).replace(QLatin1Char('.'), QLatin1Char(',')) +
+        const QString shown = QString::number(l.massMantissa, 'g', 17)
+                                  .replace(QLatin1Char('.'), QString::fromStdString(systemSeparators().decimal));
+        return QStringLiteral("« masse.mantisse » (Masse (kg) de l'attracteur) vaut ") + shown +
                QStringLiteral(" : la valeur doit être entre 1 et 10, avec deux décimales au plus.");
     }
     if (l.massExponent < 0 || l.massExponent > 40)
