@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -56,6 +57,10 @@ public:
         s << QString::number(f.attracteur->itemIndex()) << QString::number(f.RadioGroup1->itemIndex())
           << f.windowTitle() << f.Label2->text() << f.TempsDeVol->text()
           << QString::number(f.TrackTemporisation->position());
+        // The prediction follows the start conditions.
+        for (const QLabel* l : {f.TabSheet6->PrevDistance, f.TabSheet6->PrevVitesse, f.TabSheet6->PrevTrajectoire,
+                                f.TabSheet6->PrevDemiGrandAxe, f.TabSheet6->PrevExcentricite})
+            s << l->text();
         for (const QCheckBox* box : {f.CheckBoxMemo, f.CheckBoxVitesse, f.TabSheet6->CheckBoxAires,
                                      f.MethodComparison->CheckEuler, f.MethodComparison->CheckSemiImplicit,
                                      f.MethodComparison->CheckReference})
