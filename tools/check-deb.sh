@@ -7,7 +7,10 @@
 # changes the system): installs the package with apt-get, drives the
 # installed /usr/bin/gravitaria with the build tree's real-program test on
 # the Xvfb display GRAVITARIA_XVFB_DISPLAY, checks the installed table tool,
-# purges the package and checks that none of its files remain.
+# checks that the desktop (GIO, from the caches the dpkg triggers of
+# shared-mime-info and desktop-file-utils rebuild) takes *.gravitaria for a
+# lesson, with the program's icon, opened by the program's entry, purges the
+# package and checks that none of its files, nor the lesson type, remain.
 set -euo pipefail
 DEB=$(realpath "$1")
 BUILD=$(realpath "$2")
@@ -61,6 +64,34 @@ lines=$(printf '%s\n' "$installed_table" | wc -l)
 [ "$installed_table" = "$built_table" ] || fail "the installed table tool differs from the build tree's"
 man -w gravitaria-table >/dev/null || fail "man gravitaria-table"
 
+# What the desktop makes of a lesson file, as a file manager asks GIO: the
+# system's MIME database and handlers only (no user settings, no gvfs).
+lesson_dir=$(mktemp -d)
+trap 'rm -rf "$unpacked" "$lesson_dir"' EXIT
+mkdir -p "$lesson_dir/data" "$lesson_dir/config"
+printf '{"format": "lecon"}\n' >"$lesson_dir/orbite basse.gravitaria"
+desktop_gio() {
+  env LC_ALL=C GIO_USE_VFS=local XDG_DATA_DIRS=/usr/local/share:/usr/share XDG_DATA_HOME="$lesson_dir/data" \
+    XDG_CONFIG_HOME="$lesson_dir/config" gio "$@"
+}
+lesson_type() { desktop_gio info -a standard::content-type "$lesson_dir/orbite basse.gravitaria" | sed -n 's/^ *standard::content-type: //p' || true; }
+lesson_handler() { desktop_gio mime application/x-gravitaria-lesson | sed -n 's/^Default application for .*: //p' || true; }
+LESSON_TYPE_FILE=/usr/share/mime/application/x-gravitaria-lesson.xml
+HANDLERS=/usr/share/applications/mimeinfo.cache
+
+echo "-- the lesson files' type on the desktop"
+type=$(lesson_type)
+echo "a .gravitaria file is: $type"
+[ "$type" = application/x-gravitaria-lesson ] || fail "a .gravitaria file is '$type', not application/x-gravitaria-lesson"
+handler=$(lesson_handler)
+echo "opened by default with: $handler"
+[ "$handler" = org.example.Gravitaria.desktop ] || fail "lesson files are opened by '$handler', not org.example.Gravitaria.desktop"
+icons=$(desktop_gio info -a standard::icon "$lesson_dir/orbite basse.gravitaria" | sed -n 's/^ *standard::icon: //p' || true)
+echo "icons looked up: $icons"
+[[ ", $icons," == *", gravitaria,"* ]] || fail "the lesson type's icons ($icons) do not include the program's"
+grep -qF '<comment xml:lang="fr">Leçon Gravitaria</comment>' "$LESSON_TYPE_FILE" ||
+  fail "the MIME database has no French name for the lesson type"
+
 echo "-- apt-get purge gravitaria"
 "${APT[@]}" purge gravitaria >/dev/null || fail "apt-get purge"
 if dpkg-query -W gravitaria >/dev/null 2>&1; then fail "dpkg still knows gravitaria"; fi
@@ -68,5 +99,10 @@ for f in "${files[@]}"; do
   [ -e "$f" ] && fail "left behind: $f"
 done
 [ -e /usr/share/doc/gravitaria ] && fail "left behind: /usr/share/doc/gravitaria"
+# The triggers rebuilt the caches without the lesson type.
+[ -e "$LESSON_TYPE_FILE" ] && fail "left behind: $LESSON_TYPE_FILE"
+grep -q '^application/x-gravitaria-lesson=' "$HANDLERS" 2>/dev/null && fail "$HANDLERS still names a handler of lesson files"
+type=$(lesson_type)
+[ "$type" != application/x-gravitaria-lesson ] || fail "after the purge, a .gravitaria file is still a lesson"
 [ $status -eq 0 ] && echo "-- package installed, started and purged without a trace (${#files[@]} files)"
 exit $status

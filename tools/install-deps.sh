@@ -13,6 +13,8 @@ PACKAGES=(
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   fonts-wine fonts-dejavu-core
   desktop-file-utils appstream libxml2-utils
+  # The desktop's MIME database and GIO, to check the lesson files' type.
+  shared-mime-info libglib2.0-bin
   dpkg-dev lintian man-db locales
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64
   # Windows: the Wintab headers for Qt's build, the installer, the zip,

@@ -146,7 +146,9 @@ TEST(ProgramFiles, DesktopEntryStartsTheProgramWithItsIconInFrench) {
     const QMap<QString, QString> entry = desktopEntry();
     EXPECT_EQ(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
     EXPECT_EQ(entry.value(QStringLiteral("Name")), kProgramName);
-    EXPECT_EQ(entry.value(QStringLiteral("Exec")), QStringLiteral("gravitaria"));
+    // A lesson file opened from a file manager comes as the one argument.
+    EXPECT_EQ(entry.value(QStringLiteral("Exec")), QStringLiteral("gravitaria %f"));
+    EXPECT_EQ(entry.value(QStringLiteral("MimeType")), QStringLiteral("application/x-gravitaria-lesson;"));
     EXPECT_EQ(entry.value(QStringLiteral("Icon")), QStringLiteral("gravitaria"));
     EXPECT_TRUE(entry.value(QStringLiteral("Comment")).startsWith(kProgramDescription));
     // The metainfo points at this entry and carries the same version.
@@ -155,6 +157,7 @@ TEST(ProgramFiles, DesktopEntryStartsTheProgramWithItsIconInFrench) {
     EXPECT_TRUE(metainfo.contains(QStringLiteral("<launchable type=\"desktop-id\">org.example.Gravitaria.desktop</launchable>")));
     EXPECT_TRUE(metainfo.contains(QStringLiteral("<release version=\"") + kProgramVersion + QLatin1Char('"')));
     EXPECT_TRUE(metainfo.contains(QStringLiteral("<summary>") + kProgramDescription + QStringLiteral("</summary>")));
+    EXPECT_TRUE(metainfo.contains(QStringLiteral("<mediatype>application/x-gravitaria-lesson</mediatype>")));
     // Software centres show the default screenshot with its French caption.
     EXPECT_TRUE(metainfo.contains(QStringLiteral("<screenshot type=\"default\">")));
     EXPECT_TRUE(metainfo.contains(QStringLiteral("<caption>La fenêtre principale")));
