@@ -9,7 +9,12 @@
 #     ends aside); "Im&primer" prints the map on one page of the default
 #     printer (wine's, made from the CUPS default printer);
 #   - "Planètes" opens the extract window; Alt+Q ends with exit code 0;
-#   - the silent uninstall leaves no file, shortcut or registry key of ours.
+#   - lesson files (*.gravitaria) belong to the program (wine's reg shows the
+#     extension, its type's French name, icon and open command), and one
+#     opened from the shell starts the program with its path as argument;
+#   - the silent uninstall leaves no file, shortcut or registry key of ours,
+#     and a second install and uninstall leaves the extension to a program
+#     that took it over in between.
 # The three windows' pictures (Linux and wine), the start-up time and the
 # run's time per sample on both are kept in OUT_DIR (report.txt).
 #   bash tools/test-windows-program.sh SETUP_EXE LINUX_BUILD_DIR OUT_DIR
@@ -91,6 +96,15 @@ gone() {   # gone TITLE_ERE: waits up to 10 s for no visible window so titled
 press() { xdotool windowfocus --sync "$1" 2>/dev/null || true; sleep 0.2; xdotool key --clearmodifiers "$2" || true; }
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1 || true; }
 grab() { "$GRAB" "$1" "$2" 2>/dev/null || fail "no picture of window $1 for $(basename "$2")"; }
+# Registry data as wine's reg prints it: CR LF, in the console's code page
+# (850 for the French locale set above).
+reg_data() {   # reg_data KEY [VALUE]: the data of VALUE, or of the key's default; fails when absent
+  local out
+  if [ $# -eq 2 ]; then out=$("$WINE" reg query "$1" /v "$2" 2>/dev/null) || return 1
+  else out=$("$WINE" reg query "$1" /ve 2>/dev/null) || return 1; fi
+  printf '%s\n' "$out" | iconv -f CP850 -t UTF-8 | tr -d '\r' | sed -n 's/^ .*    REG_SZ    //p' | sed -n 1p
+}
+has_key() { "$WINE" reg query "$1" >/dev/null 2>&1; }
 png_size() { python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); print("%dx%d" % struct.unpack(">II", d[16:24]))' "$1"; }
 
 START_TITLE='^Simulation du mouvement des satellites$'
@@ -232,8 +246,51 @@ note "silent install: $(( $(now_ms) - t0 )) ms"
 grep -q "^\\[$UNINSTALL_KEY\\]" "$WINEPREFIX/system.reg" || fail "no entry in the installed programs"
 note "installed folder: $(du -sk "$INSTALLED" | cut -f1) KiB, $(find "$INSTALLED" -type f | wc -l) files"
 
+echo "-- the lesson files' association"
+CLASSES='HKLM\Software\Classes'
+LESSON_EXT="$CLASSES\\.gravitaria"
+PROGID=Gravitaria.Lecon
+INSTALLED_EXE='C:\Program Files\Gravitaria\gravitaria.exe'
+"$WINE" reg query "$LESSON_EXT" /s 2>&1 | iconv -f CP850 -t UTF-8 | tr -d '\r' >"$OUT/association.txt" || true
+"$WINE" reg query "$CLASSES\\$PROGID" /s 2>&1 | iconv -f CP850 -t UTF-8 | tr -d '\r' >>"$OUT/association.txt" || true
+[ "$(reg_data "$LESSON_EXT")" = "$PROGID" ] || fail ".gravitaria is not associated with $PROGID"
+reg_data "$LESSON_EXT\\OpenWithProgids" "$PROGID" >/dev/null || fail "$PROGID is not among the openers of .gravitaria"
+[ "$(reg_data "$CLASSES\\$PROGID")" = "Leçon Gravitaria" ] || fail "the lesson type is not named « Leçon Gravitaria »"
+[ "$(reg_data "$CLASSES\\$PROGID\\DefaultIcon")" = "\"$INSTALLED_EXE\",0" ] ||
+  fail "the lesson type's icon is not the program's"
+[ "$(reg_data "$CLASSES\\$PROGID\\shell\\open\\command")" = "\"$INSTALLED_EXE\" \"%1\"" ] ||
+  fail "the lesson type's open command is not the installed program with the file"
+note "association: $(sed -n 's/^ .*REG_SZ    //p' "$OUT/association.txt" | paste -sd '|')"
+
 echo "-- the installed program under wine"
 drive wine "$WINE" 'C:\Program Files\Gravitaria\gravitaria.exe'
+"$WINESERVER" -w
+
+echo "-- a lesson file opened from the shell"
+# The shell's open command starts the installed program with the file's
+# path, spaces and all, as its one argument.
+LESSON="$OUT/orbite basse.gravitaria"
+printf '{}\n' >"$LESSON"
+"$WINE" start /unix "$LESSON" >"$OUT/open-lesson.log" 2>&1 || fail "wine start on a lesson file returned $?"
+expected_argument="Z:$(tr / '\\' <<<"$LESSON")"
+opener="" started=()
+for _ in $(seq 1 300); do
+  for pid in $(pgrep -f 'gravitaria\.exe' || true); do
+    mapfile -d '' -t argv <"/proc/$pid/cmdline" 2>/dev/null || continue
+    [ "${argv[0]:-}" = "$INSTALLED_EXE" ] || continue
+    started+=("$pid")
+    if [ "${argv[1]:-}" = "$expected_argument" ] && [ -z "${argv[2]:-}" ]; then opener=$pid; break 2; fi
+  done
+  sleep 0.1
+done
+if [ -n "$opener" ]; then
+  note "a lesson opened from the shell: ${argv[0]} ${argv[1]}"
+else
+  fail "opening a lesson file from the shell did not start the installed program with its path alone"
+  [ ${#started[@]} -eq 0 ] || echo "started instead: $(tr '\0' ' ' <"/proc/${started[0]}/cmdline" 2>/dev/null)" >&2
+fi
+# The program started from the shell, whatever its arguments, ends here.
+for pid in $(printf '%s\n' "${started[@]}" | sort -u); do kill "$pid" 2>/dev/null || true; done
 "$WINESERVER" -w
 
 echo "-- the silent uninstall"
@@ -242,6 +299,21 @@ echo "-- the silent uninstall"
 [ ! -e "$INSTALLED" ] || fail "the uninstall left $(find "$INSTALLED" | sed -n 1,5p | tr '\n' ' ')"
 [ ! -e "$SHORTCUT" ] || fail "the uninstall left the Start-menu shortcut"
 ! grep -q "^\\[$UNINSTALL_KEY\\]" "$WINEPREFIX/system.reg" || fail "the uninstall left the registry entry"
+! has_key "$CLASSES\\$PROGID" || fail "the uninstall left the key $PROGID"
+! has_key "$LESSON_EXT" || fail "the uninstall left the key .gravitaria"
+
+echo "-- an install, another program taking .gravitaria, the uninstall"
+"$WINE" "$SETUP" /S >>"$OUT/setup.log" 2>&1 || fail "the second install returned $?"
+"$WINESERVER" -w
+"$WINE" reg add "$LESSON_EXT" /ve /d Autre.Document /f >/dev/null 2>&1 || fail "reg add"
+"$WINE" reg add "$LESSON_EXT\\OpenWithProgids" /v Autre.Document /d "" /f >/dev/null 2>&1 || fail "reg add"
+"$WINE" "$INSTALLED/Uninstall.exe" /S >>"$OUT/uninstall.log" 2>&1 || fail "the second uninstall returned $?"
+"$WINESERVER" -w
+[ "$(reg_data "$LESSON_EXT")" = Autre.Document ] || fail "the uninstall took .gravitaria from the program that had it"
+reg_data "$LESSON_EXT\\OpenWithProgids" Autre.Document >/dev/null || fail "the uninstall removed the other opener"
+! reg_data "$LESSON_EXT\\OpenWithProgids" "$PROGID" >/dev/null || fail "the uninstall left $PROGID among the openers"
+! has_key "$CLASSES\\$PROGID" || fail "the second uninstall left the key $PROGID"
+[ ! -e "$INSTALLED" ] || fail "the second uninstall left the installed folder"
 
 # The two programs side by side.
 for f in start-window main-window extract-window; do

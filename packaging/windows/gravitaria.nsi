@@ -4,6 +4,8 @@
 ; FILE_LIST (made by tools/build-windows.sh from that folder) defines the
 ; macros InstallFiles and UninstallFiles, so that uninstalling deletes what
 ; was installed and nothing else (a chosen folder may hold other files).
+; It also makes the program the opener of lesson files (*.gravitaria), and
+; the uninstaller undoes that unless another program has taken them since.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -17,6 +19,12 @@ ManifestDPIAware true
 !define PRODUCT "Gravitaria"
 !define PUBLISHER "Brumadel"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Gravitaria"
+; The lesson files (*.gravitaria), opened by the program with their path as
+; its one argument. Machine-wide, as the rest of the installation.
+!define LESSON_EXT ".gravitaria"
+!define LESSON_PROGID "Gravitaria.Lecon"
+!define CLASSES "Software\Classes"
+!define SHCNE_ASSOCCHANGED 0x08000000
 
 Name "${PRODUCT} ${VERSION}"
 Caption "Installation de ${PRODUCT} ${VERSION}"
@@ -75,6 +83,14 @@ Section "Gravitaria"
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
+
+  WriteRegStr HKLM "${CLASSES}\${LESSON_PROGID}" "" "Leçon Gravitaria"
+  WriteRegStr HKLM "${CLASSES}\${LESSON_PROGID}\DefaultIcon" "" '"$INSTDIR\gravitaria.exe",0'
+  WriteRegStr HKLM "${CLASSES}\${LESSON_PROGID}\shell\open\command" "" '"$INSTDIR\gravitaria.exe" "%1"'
+  WriteRegStr HKLM "${CLASSES}\${LESSON_EXT}" "" "${LESSON_PROGID}"
+  WriteRegStr HKLM "${CLASSES}\${LESSON_EXT}\OpenWithProgids" "${LESSON_PROGID}" ""
+  ; Explorer reads the associations again (icons, "Ouvrir").
+  System::Call 'shell32::SHChangeNotify(i ${SHCNE_ASSOCCHANGED}, i 0, p 0, p 0)'
 SectionEnd
 
 Section "Uninstall"
@@ -84,4 +100,15 @@ Section "Uninstall"
   Delete "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
+
+  ; The extension keeps another program's association made since ours.
+  DeleteRegKey HKLM "${CLASSES}\${LESSON_PROGID}"
+  ReadRegStr $0 HKLM "${CLASSES}\${LESSON_EXT}" ""
+  ${If} $0 == "${LESSON_PROGID}"
+    DeleteRegValue HKLM "${CLASSES}\${LESSON_EXT}" ""
+  ${EndIf}
+  DeleteRegValue HKLM "${CLASSES}\${LESSON_EXT}\OpenWithProgids" "${LESSON_PROGID}"
+  DeleteRegKey /ifempty HKLM "${CLASSES}\${LESSON_EXT}\OpenWithProgids"
+  DeleteRegKey /ifempty HKLM "${CLASSES}\${LESSON_EXT}"
+  System::Call 'shell32::SHChangeNotify(i ${SHCNE_ASSOCCHANGED}, i 0, p 0, p 0)'
 SectionEnd
