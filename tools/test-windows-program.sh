@@ -268,9 +268,10 @@ drive wine "$WINE" 'C:\Program Files\Gravitaria\gravitaria.exe'
 
 echo "-- a lesson file opened from the shell"
 # The shell's open command starts the installed program with the file's
-# path, spaces and all, as its one argument.
+# path, spaces and all, as its one argument; the program opens the main
+# window at once with the lesson (around the Sun) and its text.
 LESSON="$OUT/orbite basse.gravitaria"
-printf '{}\n' >"$LESSON"
+cp "$ROOT/tests/orbit/lessons/soleil-deux-poussees.gravitaria" "$LESSON"
 "$WINE" start /unix "$LESSON" >"$OUT/open-lesson.log" 2>&1 || fail "wine start on a lesson file returned $?"
 expected_argument="Z:$(tr / '\\' <<<"$LESSON")"
 opener="" started=()
@@ -285,6 +286,15 @@ for _ in $(seq 1 300); do
 done
 if [ -n "$opener" ]; then
   note "a lesson opened from the shell: ${argv[0]} ${argv[1]}"
+  if sun=$(window '^Simulateur du mouvement des satellites - Attracteur en cours : Soleil$' 30); then
+    sleep 0.5
+    grab "$sun" "$OUT/lesson-main-window.png"
+    lesson_window=$(window '^Le.+on$' 10) && grab "$lesson_window" "$OUT/lesson-window.png" ||
+      fail "the lesson's title and text are not shown"
+    ! window "$START_TITLE" 1 >/dev/null || fail "the start window showed with a lesson"
+  else
+    fail "the program started with the lesson did not show the main window around the Sun"
+  fi
 else
   fail "opening a lesson file from the shell did not start the installed program with its path alone"
   [ ${#started[@]} -eq 0 ] || echo "started instead: $(tr '\0' ' ' <"/proc/${started[0]}/cmdline" 2>/dev/null)" >&2
