@@ -160,9 +160,13 @@ run_windows_tool() {
     "$WINE" "$WIN_TOOL" "$@" >"$base.windows.out" 2>"$base.windows.err" || rc=$?
   echo "$rc" >"$base.windows.rc"
 }
-# Wine's own failures: an exception it could not hand to the program, or a
-# lost connection to its server.
-wine_fault() { grep -qE '^wine: Unhandled|^wine client error|^wine: .*(failed|could not)' "$1.windows.err"; }
+# Wine's own failures: an exception it could not hand to the program, a
+# lost connection to its server, or a program it never started (no output
+# at all: the tool always writes its table, its usage or a message).
+wine_fault() {
+  grep -qE '^wine: Unhandled|^wine client error|^wine: .*(failed|could not)' "$1.windows.err" ||
+    { [ ! -s "$1.windows.out" ] && [ ! -s "$1.windows.err" ]; }
+}
 same_as_linux() {
   [ "$(cat "$1.linux.rc")" = "$(cat "$1.windows.rc")" ] && cmp -s "$1.linux.out" "$1.windows.out" &&
     cmp -s "$1.linux.err" "$1.windows.err"
