@@ -66,7 +66,9 @@ protected:
         if (widget == nullptr || widget->window() != &form_) return false;
         auto* drop = static_cast<QDropEvent*>(event);
         const QString path = draggedFile(drop->mimeData());
-        if (path.isEmpty() || RunEvents::running()) return false;
+        // (During a flight the run's own filter holds every input, drops
+        // included, before they get here.)
+        if (path.isEmpty()) return false;
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
         if (type == QEvent::Drop) runHandler([&] { form_.openLessonFile(path); });

@@ -268,6 +268,12 @@ TEST(TableTool, Lessons) {
     ASSERT_EQ(lesson.exitCode, 0) << lesson.err;
     EXPECT_EQ(lesson.out, runTool(scenario("example-hohmann"), FrenchEnv).out);
 
+    // A file name outside the Windows ANSI code page (the Windows tool is
+    // compared on the same line).
+    const Result moon = runTool(scenario("lesson-unicode-name"), CEnv);
+    EXPECT_EQ(moon.exitCode, 0) << moon.err;
+    EXPECT_EQ(moon.lines().size(), 11u + 301u);
+
     const Result sun = runTool(scenario("lesson-sun-impulses-positions"), CEnv);
     ASSERT_EQ(sun.exitCode, 0) << sun.err;
     EXPECT_EQ(sun.lines().size(), 1u + 401u);

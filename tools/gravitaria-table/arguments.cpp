@@ -45,7 +45,7 @@ Arguments lessonArguments(const Lesson& lesson, bool positions) {
 Parsed namedLessonArguments(int argc, const char* const* argv) {
     const bool positions = argc == 3 && std::string_view(argv[2]) == PositionsOption;
     if (argc != 2 && !positions) return usage();
-    const QString name = QString::fromLocal8Bit(argv[1]);
+    const QString name = QString::fromUtf8(argv[1]);  // main() hands UTF-8 on every system
     if (std::string_view(argv[0]) == ExampleOption) {
         const LessonExample* e = lessonExampleNamed(name);
         if (e == nullptr) {

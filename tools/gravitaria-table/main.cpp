@@ -16,9 +16,13 @@
 #include <exception>
 #include <string>
 
+#include <vector>
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
+#include <shellapi.h>
 #endif
 
 #include "arguments.h"
@@ -26,6 +30,27 @@
 #include "system_separators.h"
 
 namespace {
+
+// The arguments in UTF-8. Windows hands the C run-time's argv in the ANSI
+// code page, where a lesson's file name may not fit: the command line is
+// read again in UTF-16.
+std::vector<std::string> utf8Arguments(int argc, char** argv) {
+#ifdef _WIN32
+    int count = 0;
+    if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        std::vector<std::string> out;
+        for (int i = 0; i < count; ++i) {
+            const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+            std::string a(bytes > 0 ? static_cast<std::size_t>(bytes - 1) : 0, '\0');
+            if (bytes > 1) WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, a.data(), bytes, nullptr, nullptr);
+            out.push_back(a);
+        }
+        LocalFree(wide);
+        return out;
+    }
+#endif
+    return std::vector<std::string>(argv, argv + argc);
+}
 
 // The memo, or with --positions the positions table, on the output.
 void printTable(const gravitaria::HeadlessFlight& flight, bool positions) {
@@ -52,7 +77,11 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
-    const table_tool::Parsed parsed = table_tool::parseArguments(argc - 1, argv + 1);
+    const std::vector<std::string> arguments = utf8Arguments(argc, argv);
+    std::vector<const char*> pointers;
+    for (const std::string& a : arguments) pointers.push_back(a.c_str());
+    const int given = pointers.empty() ? 0 : static_cast<int>(pointers.size()) - 1;  // without the program's name
+    const table_tool::Parsed parsed = table_tool::parseArguments(given, pointers.data() + (pointers.empty() ? 0 : 1));
     if (!parsed.arguments) {
         std::fprintf(stderr, "%s\n", parsed.problem.c_str());
         return 2;

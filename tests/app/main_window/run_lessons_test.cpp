@@ -100,17 +100,17 @@ public:
         ASSERT_EQ(recorder.fileDialogs.size(), dialogs + 1);
         recorder.fileChosen = nullptr;
     }
-    // A file dropped on a start field.
-    void drop(const QString& path) {
+    // A file dropped on a start field; whether the field's window took it.
+    bool drop(const QString& path) {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
         data.setText(path);
         const QPoint at = form->NumX->rect().center();
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(form->NumX, &enter);
-        EXPECT_TRUE(enter.isAccepted());
         QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(form->NumX, &dropped);
+        return enter.isAccepted();
     }
     void chooseSun() {
         form->attracteur->setItemIndex(1);
@@ -245,8 +245,11 @@ TEST_F(RunLessonsTest, ABadFileChangesNothing) {
             const QString path = dir.filePath(QString::fromLatin1(c.name) + kLessonExtension);
             if (!c.bytes.isNull()) writeAll(path, c.bytes);
             recorder.boxes.clear();
-            if (dropped) drop(path);
-            else open(path);
+            if (dropped) {
+                EXPECT_TRUE(drop(path));
+            } else {
+                open(path);
+            }
             ASSERT_EQ(recorder.boxes.size(), 1u);
             const QString& box = recorder.boxes.front().text;
             EXPECT_TRUE(box.startsWith(QStringLiteral("La leçon « ") + QDir::toNativeSeparators(path) +
@@ -262,10 +265,28 @@ TEST_F(RunLessonsTest, ABadFileChangesNothing) {
     const QString path = dir.filePath(QStringLiteral("bonne.gravitaria"));
     writeAll(path, good);
     recorder.boxes.clear();
-    drop(path);
+    EXPECT_TRUE(drop(path));
     EXPECT_TRUE(recorder.boxes.empty());
     EXPECT_EQ(form->NumX->Text(), QStringLiteral("150"));
     EXPECT_EQ(form->NumY->Text(), QStringLiteral("0"));
+}
+
+// During a flight the window takes no input: a file dropped then is
+// refused, neither opened nor typed into the field under it.
+TEST_F(RunLessonsTest, AFileDroppedDuringAFlightIsRefused) {
+    const QString path = QStringLiteral(GRAVITARIA_LESSON_FIXTURES "/soleil-deux-poussees.gravitaria");
+    form->TrackTemporisation->setPosition(5);  // the run sleeps between samples
+    int drops = 0;
+    recorder.onSleep = [&](int) {
+        if (drops++ == 0) drop(path);
+    };
+    form->ButtonEuler->click();
+    recorder.onSleep = nullptr;
+    EXPECT_GT(drops, 0);
+    EXPECT_EQ(form->NumX->Text(), QStringLiteral("30000"));
+    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("Terre")));
+    EXPECT_FALSE(form->LessonForm->isVisible());
+    EXPECT_TRUE(recorder.boxes.empty());
 }
 
 // A save that cannot be made says why, naming the file, and writes
