@@ -23,6 +23,7 @@
 #include "parameter_rules.h"
 #include "flight_report_state.h"
 #include "main_window.h"
+#include "window_commands.h"
 #include "spin_edit.h"
 #include "status_notice.h"
 #include "map_items.h"
@@ -138,11 +139,7 @@ void TSatelliteForm::clearFlightReport() {
 
 void TSatelliteForm::CheckBoxAiresClick(QObject* /*Sender*/) { Chart1->Invalidate(); }
 
-void TSatelliteForm::ButtonBilanVolsClick(QObject* /*Sender*/) {
-    FlightsForm->show();
-    FlightsForm->raise();
-    FlightsForm->activateWindow();
-}
+void TSatelliteForm::ButtonBilanVolsClick(QObject* /*Sender*/) { showInFront(*FlightsForm); }
 
 void TSatelliteForm::Chart1DrawUnderSeries(QPainter& painter) {
     // Unticked, the map is drawn exactly as without the report.

@@ -29,6 +29,7 @@
 #include "radio_group.h"
 #include "run_events.h"
 #include "spin_edit.h"
+#include "window_commands.h"
 #include "track_bar.h"
 
 namespace gravitaria {
@@ -36,12 +37,6 @@ namespace gravitaria {
 namespace {
 
 const QString kLessonFilter = QStringLiteral("Leçons Gravitaria (*.gravitaria)");
-
-void showWindow(QWidget* w) {
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
 
 // The local file of a drag, if it carries one.
 QString draggedFile(const QMimeData* data) {
@@ -89,7 +84,7 @@ void TSatelliteForm::createLessonControls() {
     ButtonLecon->raise();
     lessonForm_ = std::make_unique<TLessonForm>();
     LessonForm = lessonForm_.get();
-    connect(ButtonLecon, &QPushButton::clicked, this, [this] { runHandler([this] { showWindow(LessonForm); }); });
+    connect(ButtonLecon, &QPushButton::clicked, this, [this] { runHandler([this] { showInFront(*LessonForm); }); });
     connect(LessonForm, &TLessonForm::openAsked, this, [this] { runHandler([this] { openLessonAsked(); }); });
     connect(LessonForm, &TLessonForm::saveAsked, this, [this] { runHandler([this] { saveLessonAsked(); }); });
     auto* open = new QShortcut(QKeySequence::Open, this);
@@ -171,7 +166,7 @@ void TSatelliteForm::applyLesson(const Lesson& l) {
 void TSatelliteForm::showLesson(const Lesson& lesson, const QString& path) {
     applyLesson(lesson);
     LessonForm->showLesson(lesson.title, lesson.text, path);
-    if (!lesson.title.isEmpty() || !lesson.text.isEmpty()) showWindow(LessonForm);
+    if (!lesson.title.isEmpty() || !lesson.text.isEmpty()) showInFront(*LessonForm);
 }
 
 void TSatelliteForm::applyExample(const LessonExample& example) { showLesson(example.lesson, QString()); }

@@ -19,21 +19,12 @@
 #include "radio_group.h"
 #include "speed_arrow.h"
 #include "spin_edit.h"
+#include "window_commands.h"
 #include "float_edit.h"
 #include "fonts.h"
 #include "orbit_elements.h"
 
 namespace gravitaria {
-
-namespace {
-
-void showWindow(QWidget* w) {
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
-
-}  // namespace
 
 void TSatelliteForm::createManoeuvreControls() {
     // Right of the attractor items, inside their group's free space.
@@ -72,9 +63,9 @@ void TSatelliteForm::createManoeuvreControls() {
     });
 }
 
-void TSatelliteForm::ButtonExemplesClick(QObject* /*Sender*/) { showWindow(ExamplesForm); }
+void TSatelliteForm::ButtonExemplesClick(QObject* /*Sender*/) { showInFront(*ExamplesForm); }
 
-void TSatelliteForm::ButtonManoeuvresClick(QObject* /*Sender*/) { showWindow(ManoeuvresForm); }
+void TSatelliteForm::ButtonManoeuvresClick(QObject* /*Sender*/) { showInFront(*ManoeuvresForm); }
 
 void TSatelliteForm::ManoeuvresChange() {
     startConditions.setManoeuvres(planOf(ManoeuvresForm->impulses()));
@@ -83,7 +74,7 @@ void TSatelliteForm::ManoeuvresChange() {
 bool TSatelliteForm::impulsesAccepted() {
     const auto problem = manoeuvreProblem(ManoeuvresForm->impulses(), startConditions.values().positions);
     if (!problem) return true;
-    showWindow(ManoeuvresForm);
+    showInFront(*ManoeuvresForm);
     reportError(QString::fromStdString(*problem));
     return false;
 }

@@ -49,4 +49,10 @@ void closeMainWindow(QWidget& mainWindow) {
     quitProgram();
 }
 
+void showInFront(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 }  // namespace gravitaria

@@ -36,4 +36,8 @@ void quitProgram();
 // asks the application to terminate.
 void closeMainWindow(QWidget& mainWindow);
 
+// One of the main window's own windows ("Bilan des vols", "Manœuvres",
+// "Exemples", "Leçon") shown in front and active.
+void showInFront(QWidget& window);
+
 }  // namespace gravitaria
