@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "distance_units.h"
 #include "manoeuvre_rules.h"
 #include "parameter_rules.h"
 #include "presets.h"
@@ -16,9 +15,10 @@ QString integerText(std::int64_t v) { return QString::fromStdString(thousandsInt
 
 // "« dt » (Durée dt entre deux positions successives (s)) vaut 0 : il doit
 // être entre 1 et 864 000."
-QString outside(const QString& name, std::int64_t value, std::int64_t low, std::int64_t high) {
+QString outside(const QString& name, std::int64_t value, std::int64_t low, std::int64_t high,
+                const QString& orElse = QString()) {
     return name + QStringLiteral(" vaut ") + integerText(value) + QStringLiteral(" : la valeur doit être entre ") +
-           integerText(low) + QStringLiteral(" et ") + integerText(high) + QStringLiteral(".");
+           integerText(low) + QStringLiteral(" et ") + integerText(high) + orElse + QStringLiteral(".");
 }
 
 bool hasAtMostDecimals(double v, int decimals) {
@@ -37,10 +37,7 @@ bool radiusFits(std::int32_t km) {
 
 }  // namespace
 
-QString lessonUnit(const Lesson& lesson) {
-    const AttractorPreset* preset = attractorPreset(lesson.attractor);
-    return preset != nullptr && preset->start ? preset->unite : kUniteKm;
-}
+QString lessonUnit(const Lesson& lesson) { return attractorUnit(lesson.attractor); }
 
 long double lessonMassKg(const Lesson& lesson) {
     return attractorMassFromTexts(QString::number(lesson.massMantissa, 'f', 2), QString::number(lesson.massExponent),
@@ -73,9 +70,8 @@ std::optional<QString> lessonProblem(const Lesson& l) {
     if (l.massExponent < 0 || l.massExponent > 40)
         return outside(QStringLiteral("« masse.exposant » (Puissance de dix de la masse (kg))"), l.massExponent, 0, 40);
     if (!radiusFits(l.radiusKm)) {
-        return outside(QStringLiteral("« rayonKm » (Rayon (km) de l'attracteur)"), l.radiusKm, 10, 100000)
-                   .chopped(1) +
-               QStringLiteral(", ou le rayon d'un astre de la liste (696 000 pour le Soleil).");
+        return outside(QStringLiteral("« rayonKm » (Rayon (km) de l'attracteur)"), l.radiusKm, 10, 100000,
+                       QStringLiteral(", ou le rayon d'un astre de la liste (696 000 pour le Soleil)"));
     }
     if (l.duration < 0 || l.duration >= kDurationCount)
         return outside(QStringLiteral("« duree » (Ajustement des durées)"), l.duration, 0, kDurationCount - 1);

@@ -56,6 +56,11 @@ std::array<QString, kAttractorCount> attractorNames() {
     return names;
 }
 
+QString attractorUnit(int index) {
+    const AttractorPreset* preset = attractorPreset(index);
+    return preset != nullptr && preset->start ? preset->unite : kUniteKm;
+}
+
 const DurationPreset* durationPreset(int index) {
     if (index < 0 || index >= kDurationCount) return nullptr;
     return &durationTable()[static_cast<std::size_t>(index)];

@@ -40,6 +40,10 @@ const AttractorPreset* attractorPreset(int index);
 // The radio items' texts, in order.
 std::array<QString, kAttractorCount> attractorNames();
 
+// The distance unit of the start fields once item `index` is chosen: the
+// preset's own where it sets a start, km otherwise ("Autre" included).
+QString attractorUnit(int index);
+
 struct DurationPreset {
     QString name;
     std::int32_t points;         // NumNombrePoints.Value

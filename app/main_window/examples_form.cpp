@@ -1,24 +1,19 @@
 #include "examples_form.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "error_report.h"
 #include "lesson_examples.h"
-#include "fonts.h"
+#include "window_commands.h"
 
 namespace gravitaria {
 
 TExamplesForm::TExamplesForm(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("Exemples"));
-    setFont(tahomaFont(11));
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    setUpOwnWindow(*this, QStringLiteral("Exemples"));
 
     auto* layout = new QVBoxLayout(this);
     auto* title = new QLabel(QStringLiteral("&Exemples réels"), this);

@@ -38,8 +38,8 @@ void restoreIfEmpty(TCustomEdit* field) {
 
 void TSatelliteForm::attracteurClick(QObject* Sender) {
     const QString previousUnit = unite;
-    unite = kUniteKm;
     const int index = attracteur->itemIndex();
+    unite = attractorUnit(index);
     if (const AttractorPreset* preset = attractorPreset(index)) {
         orbit.AttractorMass = preset->mass;
         startConditions.setAttractorMass(orbit.AttractorMass);
@@ -47,7 +47,6 @@ void TSatelliteForm::attracteurClick(QObject* Sender) {
         setText(NumMasseExp, preset->exponentText);
         setText(NumRayon, preset->radiusText);
         if (const auto& start = preset->start) {
-            unite = preset->unite;
             // The map is hidden while its ranges change so that it is drawn
             // once, with the new ranges. Both ends of an axis are set
             // together: a map panned far off the centre could otherwise
@@ -204,6 +203,18 @@ void TSatelliteForm::updateAttractorMass() {
     orbit.AttractorMass = attractorMassFromTexts(
         NumMasseMantisse->Text(), NumMasseExp->Text(), NumMasseMantisse->DecimalSeparator());
     startConditions.setAttractorMass(orbit.AttractorMass);
+}
+
+bool TSatelliteForm::fieldsHoldWholeNumbers() {
+    for (TSpinEdit* field :
+         {NumX, NumY, NumVox, NumVoy, NumMasseExp, NumRayon, NumVide, NumDt, NumNombrePoints}) {
+        if (!field->AcceptsItsText()) {
+            field->setFocus();
+            field->selectAll();
+            return false;
+        }
+    }
+    return true;
 }
 
 void TSatelliteForm::showPlannedFlightTime() {

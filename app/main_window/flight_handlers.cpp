@@ -151,14 +151,7 @@ private:
 void TSatelliteForm::ButtonEulerClick(QObject* Sender) {
     // A field whose text is not a whole number would be read as another
     // number: its message, and no flight.
-    for (TSpinEdit* field :
-         {NumX, NumY, NumVox, NumVoy, NumMasseExp, NumRayon, NumVide, NumDt, NumNombrePoints}) {
-        if (!field->AcceptsItsText()) {
-            field->setFocus();
-            field->selectAll();
-            return;
-        }
-    }
+    if (!fieldsHoldWholeNumbers()) return;
     if (!impulsesAccepted()) return;
     const RunInputs inputs = startConditions.runInputs();
     // The window keeps answering the desktop during the run (run_events.h).

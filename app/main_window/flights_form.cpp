@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -13,20 +12,16 @@
 #include "chart.h"
 #include "chart_setup.h"
 #include "error_report.h"
-#include "fonts.h"
 #include "locale_separators.h"
 #include "positions_table.h"
+#include "window_commands.h"
 #include "window_placement.h"
 
 namespace gravitaria {
 
 TFlightsForm::TFlightsForm(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("Bilan des vols"));
-    setFont(tahomaFont(11));
+    setUpOwnWindow(*this, QStringLiteral("Bilan des vols"));
     resize(1000, 560);  // the table of flights whole, its 17 columns included
-    // Escape closes the window, as its "Fermer" does.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);

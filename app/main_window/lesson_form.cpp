@@ -10,15 +10,12 @@
 #include <QVBoxLayout>
 
 #include "error_report.h"
-#include "fonts.h"
+#include "window_commands.h"
 
 namespace gravitaria {
 
 TLessonForm::TLessonForm(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("Leçon"));
-    setFont(tahomaFont(11));
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    setUpOwnWindow(*this, QStringLiteral("Leçon"));
 
     auto* layout = new QVBoxLayout(this);
     auto* titleCaption = new QLabel(QStringLiteral("&Titre de la leçon"), this);

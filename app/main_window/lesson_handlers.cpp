@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QPushButton>
 #include <QShortcut>
@@ -27,7 +26,6 @@
 #include "platform.h"
 #include "presets.h"
 #include "radio_group.h"
-#include "run_events.h"
 #include "spin_edit.h"
 #include "window_commands.h"
 #include "track_bar.h"
@@ -171,30 +169,25 @@ void TSatelliteForm::showLesson(const Lesson& lesson, const QString& path) {
 
 void TSatelliteForm::applyExample(const LessonExample& example) { showLesson(example.lesson, QString()); }
 
-bool TSatelliteForm::openLessonFile(const QString& path) {
-    if (RunEvents::running()) return false;
+void TSatelliteForm::openLessonFile(const QString& path) {
     const LessonRead read = readLessonFile(path);
     if (!read.lesson) {
         reportError(read.problem);
-        return false;
+        return;
     }
     lessonPath_ = path;
     showLesson(*read.lesson, path);
-    return true;
 }
 
 void TSatelliteForm::openLessonAsked() {
-    if (RunEvents::running()) return;
     const QString path = platform().chooseFile(
         this, {FileDialogRequest::Kind::Open, QStringLiteral("Ouvrir une leçon"), lessonPath_, kLessonFilter, {}});
     if (!path.isEmpty()) openLessonFile(path);
 }
 
 void TSatelliteForm::saveLessonAsked() {
-    if (RunEvents::running()) return;
     // A field whose text is not a whole number says so, as "Lancer" does.
-    for (const TSpinEdit* field : {NumX, NumY, NumVox, NumVoy, NumRayon, NumMasseExp, NumVide, NumDt, NumNombrePoints})
-        if (!field->AcceptsItsText()) return;
+    if (!fieldsHoldWholeNumbers()) return;
     const Lesson lesson = currentLesson();
     if (const auto problem = lessonProblem(lesson)) {
         reportError(QStringLiteral("La leçon ne peut pas être enregistrée : ") + *problem);

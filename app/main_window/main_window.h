@@ -249,6 +249,9 @@ public:
     void followFields();
     // AttractorMass from the mantissa and exponent texts.
     void updateAttractorMass();
+    // Whether every integer field holds a whole number; the first that
+    // does not gets its message, the focus and its text selected.
+    bool fieldsHoldWholeNumbers();
     // TempsDeVol shows dt x N.
     void showPlannedFlightTime();
     // The check box unticked and the clock back to yellow.
@@ -337,7 +340,7 @@ public:
     void showLesson(const Lesson& lesson, const QString& path);
     // Reads and shows the lesson file; a refused file is reported (its
     // message names the file and what is wrong) and changes nothing.
-    bool openLessonFile(const QString& path);
+    void openLessonFile(const QString& path);
     // "Ouvrir une leçon…" (Ctrl+O) and "Enregistrer la leçon…" (Ctrl+S),
     // through the platform's file dialogs.
     void openLessonAsked();

@@ -6,16 +6,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "error_report.h"
 #include "flight_report.h"
-#include "fonts.h"
 #include "locale_separators.h"
 #include "manoeuvre_rules.h"
+#include "window_commands.h"
 
 namespace gravitaria {
 
@@ -40,10 +39,7 @@ QString speedChangeText(double v) {
 
 TManoeuvresForm::TManoeuvresForm(std::function<std::int32_t()> positions, QWidget* parent)
     : QWidget(parent, Qt::Window), positions_(std::move(positions)) {
-    setWindowTitle(QStringLiteral("Manœuvres"));
-    setFont(tahomaFont(11));
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    setUpOwnWindow(*this, QStringLiteral("Manœuvres"));
 
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(

@@ -2,9 +2,11 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QShortcut>
 #include <QWidget>
 
 #include "error_report.h"
+#include "fonts.h"
 #include "platform.h"
 #include "program_identity.h"
 
@@ -47,6 +49,13 @@ void quitProgram() {
 void closeMainWindow(QWidget& mainWindow) {
     mainWindow.hide();
     quitProgram();
+}
+
+void setUpOwnWindow(QWidget& window, const QString& title) {
+    window.setWindowTitle(title);
+    window.setFont(tahomaFont(11));
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+    QObject::connect(escape, &QShortcut::activated, &window, &QWidget::close);
 }
 
 void showInFront(QWidget& window) {

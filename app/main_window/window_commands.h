@@ -40,4 +40,8 @@ void closeMainWindow(QWidget& mainWindow);
 // "Exemples", "Leçon") shown in front and active.
 void showInFront(QWidget& window);
 
+// What those windows share: their title, the Tahoma 11 px of the main
+// window, and Escape closing them as their "Fermer" does.
+void setUpOwnWindow(QWidget& window, const QString& title);
+
 }  // namespace gravitaria

@@ -14,8 +14,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "headless_flight.h"
-#include "locale_separators.h"
 #include "run_window_support.h"
 #include "spin_edit.h"
 #include "track_bar.h"
@@ -76,11 +74,7 @@ protected:
 
     // The memo the same flight gives without a window.
     QStringList headlessMemo() const {
-        HeadlessFlight flight(systemSeparators());
-        flight.run(form->orbit.AttractorMass, 42000, 0, {200, kPositions, 0, 3087, 6380, {}});
-        QStringList out;
-        for (const std::string& l : flight.memoLines()) out << QString::fromStdString(l);
-        return out;
+        return testing::headlessMemo(form->orbit.AttractorMass, 42000, 0, {200, kPositions, 0, 3087, 6380, {}});
     }
 
     void run() { form->ButtonEulerClick(form->ButtonEuler); }

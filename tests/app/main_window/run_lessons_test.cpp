@@ -15,10 +15,8 @@
 
 #include "bilan_page.h"
 #include "float_edit.h"
-#include "headless_flight.h"
 #include "lesson_file.h"
 #include "lesson_form.h"
-#include "locale_separators.h"
 #include "manoeuvres_form.h"
 #include "method_comparison_panel.h"
 #include "radio_group.h"
@@ -202,11 +200,8 @@ TEST_F(RunLessonsTest, TheFileIsTheSameInEveryLocaleAndFliesTheToolsFlight) {
     EXPECT_EQ(lesson.impulses.size(), 2u);
     EXPECT_TRUE(lesson.sweptAreas);
     form->ButtonEuler->click();
-    HeadlessFlight tool(systemSeparators());
-    tool.run(lessonMassKg(lesson), lessonStartXKm(lesson), lessonStartYKm(lesson), lessonRunInputs(lesson));
-    QStringList expected;
-    for (const std::string& l : tool.memoLines()) expected << QString::fromStdString(l);
-    EXPECT_EQ(memoLines(), expected);
+    EXPECT_EQ(memoLines(),
+              headlessMemo(lessonMassKg(lesson), lessonStartXKm(lesson), lessonStartYKm(lesson), lessonRunInputs(lesson)));
     // The pupils' text is shown.
     EXPECT_TRUE(form->LessonForm->isVisible());
     EXPECT_TRUE(form->LessonForm->text().startsWith(QStringLiteral("Une poussée vers l'avant")));

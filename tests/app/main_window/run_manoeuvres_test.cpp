@@ -12,9 +12,7 @@
 
 #include "examples_form.h"
 #include "flights_form.h"
-#include "headless_flight.h"
 #include "lesson_examples.h"
-#include "locale_separators.h"
 #include "manoeuvres_form.h"
 #include "radio_group.h"
 #include "run_window_support.h"
@@ -74,11 +72,7 @@ TEST_F(RunManoeuvresTest, AnExampleFliesWhatTheTableToolFlies) {
         EXPECT_EQ(form->orbit.samples.size(), 0u);  // no flight starts
 
         form->ButtonEuler->click();
-        HeadlessFlight tool(systemSeparators());
-        tool.run(lessonMassKg(e), lessonStartXKm(e), lessonStartYKm(e), lessonRunInputs(e));
-        QStringList expected;
-        for (const std::string& l : tool.memoLines()) expected << QString::fromStdString(l);
-        EXPECT_EQ(memoLines(), expected);
+        EXPECT_EQ(memoLines(), headlessMemo(lessonMassKg(e), lessonStartXKm(e), lessonStartYKm(e), lessonRunInputs(e)));
     }
     // The transfer's two impulses, told in the window "Manœuvres".
     const QString told = form->ManoeuvresForm->LabelDernierVol->text();

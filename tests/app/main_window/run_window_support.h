@@ -12,6 +12,8 @@
 #include <memory>
 
 #include "chart.h"
+#include "headless_flight.h"
+#include "locale_separators.h"
 #include "recording_platform.h"
 #include "main_window.h"
 
@@ -36,6 +38,15 @@ inline QRect differingPixels(const QImage& a, const QImage& b) {
         for (int x = 0; x < a.width(); ++x)
             if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
     return box;
+}
+
+// The memo the same flight gives without a window (the table tool's).
+inline QStringList headlessMemo(long double massKg, long double xKm, long double yKm, const RunInputs& inputs) {
+    HeadlessFlight flight(systemSeparators());
+    flight.run(massKg, xKm, yKm, inputs);
+    QStringList lines;
+    for (const std::string& l : flight.memoLines()) lines << QString::fromStdString(l);
+    return lines;
 }
 
 class RunWindowTest : public ::testing::Test {
